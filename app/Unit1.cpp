@@ -6,14 +6,13 @@
 #include "controls/unicode_label.h"
 #include "controls/unicode_list_box.h"
 #include "controls/web_label.h"
+#include "window_centring.h"
 #include "window_geometry.h"
 
 #include <QEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QResource>
-#include <QScreen>
 #include <QShowEvent>
 
 namespace tracuu {
@@ -84,6 +83,8 @@ void TForm1::readDefinition(const FormDef &def, const PictureRegistry &registry)
         setWindowIcon(QIcon(def.icon));
     move(def.left, def.top);
     setFixedSize(def.clientWidth, def.clientHeight);
+    if (def.position == FormPosition::poScreenCenter && !centring_)
+        centring_ = new WindowCentring(this);
 
     for (const ControlDef &c : def.controls)
         createControl(c, registry);
@@ -309,41 +310,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::centreOnScreen()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // Qt places a top-level window by its frame's top-left corner.
-    move(centredPosition(screen->geometry(), frameGeometry().size()));
-}
-
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!centred_ && definition_ && definition_->position == FormPosition::poScreenCenter) {
-        centred_ = true;
-        centreOnScreen();
-    }
-}
-
-bool TForm1::event(QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    const bool frameMayBeKnown = type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose ||
-                                 type == QEvent::WindowActivate;
-    // Only these are looked at after the base class has handled them; any
-    // other event, a deferred delete above all, may leave no window behind.
-    if (!frameMayBeKnown)
-        return QWidget::event(event);
-    const bool result = QWidget::event(event);
-    // The window manager's frame is known only once the window is mapped:
-    // centre again, once, by the real outer size.
-    if (centred_ && !centredWithFrame_ && isVisible() && frameGeometry().size() != geometry().size()) {
-        centredWithFrame_ = true;
-        centreOnScreen();
-    }
-    return result;
+    if (centring_)
+        centring_->windowShown();
 }
 
 } // namespace tracuu

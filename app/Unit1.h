@@ -14,6 +14,7 @@ class TShape;
 class TTntLabel;
 class TTntListBox;
 class TVrWebLabel;
+class WindowCentring;
 
 // The main window. It builds itself from its stored definition; its only
 // behaviour of its own is the answer to a selection in the list.
@@ -55,7 +56,6 @@ public:
     const FormDef *definition() const { return definition_; }
 
 protected:
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -71,13 +71,11 @@ private:
     void bindEvent(const ControlDef &def);
     void scheduleFit();
     void fitToControls();
-    void centreOnScreen();
 
     const FormDef *definition_ = nullptr;
     locator::ViewState views_;
     QList<QWidget *> controls_;
-    bool centred_ = false;
-    bool centredWithFrame_ = false;
+    WindowCentring *centring_ = nullptr;
     bool fitPending_ = false;
 };
 

@@ -21,4 +21,9 @@ QPoint centredPosition(const QRect &screen, const QSize &outer)
     return {screen.x() + std::max(left, 0), screen.y() + std::max(top, 0)};
 }
 
+bool plausibleFrame(const QRect &frame, const QRect &client)
+{
+    return frame.contains(client) && frame != client;
+}
+
 } // namespace tracuu

@@ -20,4 +20,10 @@ ClientFit fitClientToControls(const QList<QRect> &visibleBounds);
 // halves truncated toward zero, a negative result becoming 0.
 QPoint centredPosition(const QRect &screen, const QSize &outer);
 
+// Whether a frame the window system reports can be the window manager's
+// frame around `client`: it contains the client area and is larger. While a
+// window is being mapped, X11 may briefly report others (1 x 1 at the
+// origin, say).
+bool plausibleFrame(const QRect &frame, const QRect &client);
+
 } // namespace tracuu

@@ -4,6 +4,7 @@
 //   bench_window bare        peak memory of a bare Qt window, for comparison
 //   bench_window text        the same with one line of text
 #include "Unit1.h"
+#include "control_layer.h"
 #include "controls/image_control.h"
 #include "controls/jpeg_decoder.h"
 #include "controls/jpeg_image.h"
@@ -67,8 +68,7 @@ long anonymousKb()
 // The main window as the program opens it, exposed and painted.
 bool openWindow(TForm1 &w)
 {
-    PictureRegistry::global().registerClass(TJPEGImage::graphicClass());
-    TJPEGImage::setScreenBitsPerPixel(QGuiApplication::primaryScreen()->depth());
+    initialiseControlLayer();
     w.readDefinition(TFORM1());
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))

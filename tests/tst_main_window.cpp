@@ -1,6 +1,7 @@
 // The main window as built from its definition: its settings, the ways a
 // place is selected, what is painted, and when pictures are decoded.
 #include "Unit1.h"
+#include "control_layer.h"
 #include "controls/image_control.h"
 #include "controls/jpeg_image.h"
 #include "controls/shape.h"
@@ -40,8 +41,16 @@ void typeText(QWidget *w, const QString &text)
     }
 }
 
+// A click on a list row.
+struct RowClick {
+    int row;
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers modifiers;
+};
+
 } // namespace
 Q_DECLARE_METATYPE(QList<Keystroke>)
+Q_DECLARE_METATYPE(QList<RowClick>)
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -59,10 +68,13 @@ private slots:
 
     void mouseSelection_data();
     void mouseSelection();
+    void mouseButtons_data();
+    void mouseButtons();
     void navigationKeys_data();
     void navigationKeys();
     void typeAhead_data();
     void typeAhead();
+    void typeAheadBringsTheRowIntoView();
     void inputMethodTyping();
     void selectionFromCodeRaisesNothing();
     void focusStaysOnTheList();
@@ -86,7 +98,7 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    PictureRegistry::global().registerClass(TJPEGImage::graphicClass());
+    initialiseControlLayer();
 }
 
 void TestMainWindow::init()
@@ -279,6 +291,43 @@ void TestMainWindow::mouseSelection()
     QCOMPARE(window_->tron->pos(), QPoint(e->left, e->top));
 }
 
+void TestMainWindow::mouseButtons_data()
+{
+    QTest::addColumn<QList<RowClick>>("clicks");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("raised");
+    const Qt::MouseButton L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("right button selects nothing") << QList<RowClick>{{5, R, none}} << -1 << 0;
+    QTest::newRow("middle button selects nothing") << QList<RowClick>{{5, M, none}} << -1 << 0;
+    QTest::newRow("right button keeps the row") << QList<RowClick>{{3, L, none}, {5, R, none}} << 3 << 1;
+    QTest::newRow("middle button keeps the row") << QList<RowClick>{{3, L, none}, {5, M, none}} << 3 << 1;
+    QTest::newRow("Ctrl+click on the selected row")
+        << QList<RowClick>{{3, L, none}, {3, L, Qt::ControlModifier}} << 3 << 1;
+    QTest::newRow("Shift+click on the selected row")
+        << QList<RowClick>{{3, L, none}, {3, L, Qt::ShiftModifier}} << 3 << 1;
+    QTest::newRow("Ctrl+click on another row selects it")
+        << QList<RowClick>{{3, L, none}, {8, L, Qt::ControlModifier}} << 8 << 2;
+    QTest::newRow("Shift+click on another row selects only it")
+        << QList<RowClick>{{3, L, none}, {8, L, Qt::ShiftModifier}} << 8 << 2;
+}
+
+void TestMainWindow::mouseButtons()
+{
+    QFETCH(QList<RowClick>, clicks);
+    QFETCH(int, index);
+    QFETCH(int, raised);
+    TTntListBox &list = *window_->listv;
+    for (const RowClick &click : clicks) {
+        const QPoint at = list.visualItemRect(list.item(click.row)).center();
+        QTest::mouseClick(list.viewport(), click.button, click.modifiers, at);
+    }
+    QCOMPARE(list.itemIndex(), index);
+    QCOMPARE(list.selectionModel()->selectedIndexes().size(), index < 0 ? 0 : 1);
+    QCOMPARE(clicks_, raised);
+    QCOMPARE(window_->trangchu->isHidden(), index >= 0);
+}
+
 void TestMainWindow::navigationKeys_data()
 {
     QTest::addColumn<QList<int>>("keys");
@@ -292,6 +341,11 @@ void TestMainWindow::navigationKeys_data()
     QTest::newRow("Up on the first row") << QList<int>{Qt::Key_Home, Qt::Key_Up} << 0 << 1;
     QTest::newRow("Down on the last row") << QList<int>{Qt::Key_End, Qt::Key_Down} << 97 << 1;
     QTest::newRow("Page Down Page Up") << QList<int>{Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageUp} << 0 << 3;
+    QTest::newRow("Right from nothing") << QList<int>{Qt::Key_Right} << 0 << 1;
+    QTest::newRow("Right Right Left") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << 0 << 3;
+    QTest::newRow("Left on the first row") << QList<int>{Qt::Key_Home, Qt::Key_Left} << 0 << 1;
+    QTest::newRow("End Left") << QList<int>{Qt::Key_End, Qt::Key_Left} << 96 << 2;
+    QTest::newRow("Right on the last row") << QList<int>{Qt::Key_End, Qt::Key_Right} << 97 << 1;
 }
 
 void TestMainWindow::navigationKeys()
@@ -334,18 +388,16 @@ void TestMainWindow::typeAhead_data()
     QTest::newRow("hoa finds the first of Hoa and Hòa")
         << QList<Keystroke>{{0, "h", 0}, {0, "o", 100}, {0, "a", 200}} << 35 << 3;
     QTest::newRow("lower-case đ") << QList<Keystroke>{{0, "đ", 0}} << 17 << 1;
-    // Plain letters also match letters with diacritics; typed diacritics
-    // must match as typed.
-    QTest::newRow("co finds Cổ") << QList<Keystroke>{{0, "c", 0}, {0, "o", 100}} << 10 << 2;
+    // Letters compare as typed: "co" begins no label, so the row "c" found stays.
+    QTest::newRow("co leaves the row of c") << QList<Keystroke>{{0, "c", 0}, {0, "o", 100}} << 6 << 1;
     QTest::newRow("cô finds Cô") << QList<Keystroke>{{0, "c", 0}, {0, "ô", 100}} << 11 << 2;
-    QTest::newRow("d finds Đ first") << QList<Keystroke>{{0, "d", 0}} << 17 << 1;
-    QTest::newRow("du finds Dược") << QList<Keystroke>{{0, "d", 0}, {0, "u", 100}} << 28 << 2;
+    QTest::newRow("d finds Dược, not Đại") << QList<Keystroke>{{0, "d", 0}} << 28 << 1;
     QTest::newRow("hò is not hoa") << QList<Keystroke>{{0, "h", 0}, {0, "ò", 100}, {0, "a", 200}} << 36 << 3;
     QTest::newRow("a space counts") << QList<Keystroke>{{0, "m", 0},   {0, "i", 100}, {0, "ê", 200},
                                                         {0, "u", 300}, {0, " ", 400}, {0, "l", 499}}
                                     << 56 << 6;
-    QTest::newRow("the clock runs from the last key") // "thi": Thị Trấn Bạch Tộc
-        << QList<Keystroke>{{0, "t", 0}, {0, "h", 400}, {0, "i", 800}} << 83 << 3;
+    QTest::newRow("the clock runs from the last key") // "thi": Thiên Long Tự
+        << QList<Keystroke>{{0, "t", 0}, {0, "h", 400}, {0, "i", 800}} << 84 << 3;
 }
 
 void TestMainWindow::typeAhead()
@@ -372,6 +424,20 @@ void TestMainWindow::typeAhead()
         QVERIFY(!window_->trangchu->isHidden());
         QVERIFY(window_->tron->isHidden());
     }
+}
+
+void TestMainWindow::typeAheadBringsTheRowIntoView()
+{
+    TTntListBox &list = *window_->listv;
+    typeText(&list, QStringLiteral("t")); // row 71, scrolled into view
+    QCOMPARE(list.itemIndex(), 71);
+    list.verticalScrollBar()->setValue(0); // the wheel or the scroll bar takes it away
+    QVERIFY(!list.viewport()->rect().contains(list.visualItemRect(list.item(71))));
+    now_ += TypeAhead::resetMs;
+    typeText(&list, QStringLiteral("t")); // the same row, current already
+    QCOMPARE(list.itemIndex(), 71);
+    QCOMPARE(clicks_, 2);
+    QVERIFY(list.viewport()->rect().contains(list.visualItemRect(list.item(71))));
 }
 
 void TestMainWindow::inputMethodTyping()

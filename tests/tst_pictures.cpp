@@ -9,6 +9,10 @@
 #include <QResource>
 #include <QTest>
 
+#include <cstdio>
+
+#include <jpeglib.h>
+
 using namespace tracuu;
 
 namespace {
@@ -19,6 +23,30 @@ QByteArray resourceBytes(const QString &path)
     return r.compressionAlgorithm() == QResource::NoCompression
                ? QByteArray(reinterpret_cast<const char *>(r.data()), r.size())
                : r.uncompressedData();
+}
+
+// The stream decoded by libjpeg itself, to RGB, with the given inverse DCT
+// and chroma upsampling; a reference the picture control must match.
+QImage libjpegDecode(const QByteArray &stream, J_DCT_METHOD dct, bool fancyUpsampling)
+{
+    jpeg_decompress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err); // the built-in streams are valid
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(stream.constData()), stream.size());
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.dct_method = dct;
+    cinfo.do_fancy_upsampling = fancyUpsampling;
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    QImage image(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB888);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = image.scanLine(int(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 PictureRegistry jpegRegistry()
@@ -44,6 +72,7 @@ private slots:
     void corruptHeaderFailsAtLoad();
     void decodeErrorAtDraw();
     void decodesOnceOnFirstDraw();
+    void decodesAsLibjpegAtBestQuality();
     void eightBitScreenGets236Colours();
     void pictureFillsItsControl();
 
@@ -135,7 +164,9 @@ void TestPictures::badRecords_data()
     const QByteArray good = pictureRecord("TJPEGImage", stream_);
     QTest::newRow("empty record") << QByteArray();
     QTest::newRow("tag runs past the data") << QByteArray("\x0aTJPEG", 6);
-    QTest::newRow("no stream length") << good.left(13);
+    // Fewer than the four bytes of the stream's length after the tag.
+    for (int n = 0; n < 4; ++n)
+        QTest::addRow("length field of %d bytes", n) << good.left(11 + n);
     QTest::newRow("stream cut short") << good.left(good.size() - 1);
     QTest::newRow("length lies") << pictureRecord("TJPEGImage", stream_, qint64(stream_.size()) + 100);
     QTest::newRow("length near 4 GiB") << pictureRecord("TJPEGImage", stream_.left(100), 0xFFFFFFF0LL);
@@ -202,6 +233,21 @@ void TestPictures::decodesOnceOnFirstDraw()
     QCOMPARE(jpeg->image().format(), QImage::Format_RGB32); // what the screen takes
     p.end();
     QCOMPARE(target, jpeg->image()); // copied pixel for pixel
+}
+
+void TestPictures::decodesAsLibjpegAtBestQuality()
+{
+    TPicture picture;
+    picture.loadFromRecord(pictureRecord("TJPEGImage", stream_), jpegRegistry());
+    auto *jpeg = static_cast<TJPEGImage *>(picture.graphic());
+    QImage target(797, 531, QImage::Format_RGB32);
+    QPainter p(&target);
+    jpeg->draw(p, QRect(0, 0, 797, 531));
+    // Floating-point inverse DCT and smoothed upsampling, exactly.
+    QCOMPARE(jpeg->image(), libjpegDecode(stream_, JDCT_FLOAT, true));
+    // The other settings give other pixels, so the comparison tells them apart.
+    QVERIFY(jpeg->image() != libjpegDecode(stream_, JDCT_ISLOW, true));
+    QVERIFY(jpeg->image() != libjpegDecode(stream_, JDCT_FLOAT, false));
 }
 
 void TestPictures::eightBitScreenGets236Colours()

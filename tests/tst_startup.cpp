@@ -2,12 +2,17 @@
 // centring, and the two ways an error is shown.
 #include "Unit1.h"
 #include "application.h"
+#include "control_layer.h"
+#include "controls/cursor_table.h"
+#include "controls/web_label.h"
 #include "controls/errors.h"
 #include "controls/jpeg_image.h"
 #include "jpeg_markers.h"
 #include "window_geometry.h"
 
+#include <QAccessible>
 #include <QFile>
+#include <QScreen>
 #include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,12 +44,15 @@ public:
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
+    void controlLayerRegistrations();
     void title_data();
     void title();
     void fit_data();
     void fit();
     void centring_data();
     void centring();
+    void plausibleFrames_data();
+    void plausibleFrames();
     void startupErrorEndsWithCodeOne();
     void startupSucceedsWithLoopExitCode();
     void loopErrorIsShownAndLoopGoesOn();
@@ -52,6 +60,34 @@ private slots:
     void corruptPictureStopsStartup();
     void decodeErrorAtFirstPaintIsShownOnce();
 };
+
+// What the program's start-up registers, checked through the very function
+// its main calls.
+void TestStartup::controlLayerRegistrations()
+{
+    const GraphicClass *jpeg = PictureRegistry::global().find("TJPEGImage");
+    QVERIFY(jpeg);
+    QCOMPARE(jpeg->extensions, (QStringList{QStringLiteral("jpeg"), QStringLiteral("jpg")}));
+    QCOMPARE(jpeg->description, QStringLiteral("JPEG Image File"));
+    QVERIFY(!PictureRegistry::global().find("TJpegImage"));
+
+    const QCursor hand = CursorTable::global().cursor(CursorTable::handPoint);
+    QCOMPARE(CursorTable::handPoint, 99);
+    QCOMPARE(hand.shape(), Qt::BitmapCursor);
+    QCOMPARE(hand.hotSpot(), QPoint(10, 5));
+    QCOMPARE(CursorTable::global().cursor(98).shape(), Qt::ArrowCursor);
+
+    QCOMPARE(TJPEGImage::screenBitsPerPixel(), QGuiApplication::primaryScreen()->depth());
+
+    QWidget parent;
+    TVrWebLabel link(&parent);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&link);
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::Link);
+
+    initialiseControlLayer(); // once is enough
+    QCOMPARE(PictureRegistry::global().find("TJPEGImage"), jpeg);
+}
 
 void TestStartup::title_data()
 {
@@ -122,6 +158,26 @@ void TestStartup::centring()
     QFETCH(QSize, outer);
     QFETCH(QPoint, pos);
     QCOMPARE(centredPosition(screen, outer), pos);
+}
+
+void TestStartup::plausibleFrames_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<bool>("plausible");
+    // The client area as openbox frames it: 1 pixel borders, a 22 pixel title bar.
+    QTest::newRow("the window manager's frame") << QRect(128, 76, 1023, 626) << true;
+    QTest::newRow("1 x 1 at the origin") << QRect(0, 0, 1, 1) << false;
+    QTest::newRow("no frame yet") << QRect(129, 98, 1021, 603) << false;
+    QTest::newRow("beside the client") << QRect(0, 0, 1023, 626) << false;
+    QTest::newRow("no side borders") << QRect(129, 76, 1021, 625) << true;
+    QTest::newRow("cutting into the client") << QRect(128, 76, 1020, 626) << false;
+}
+
+void TestStartup::plausibleFrames()
+{
+    QFETCH(QRect, frame);
+    QFETCH(bool, plausible);
+    QCOMPARE(plausibleFrame(frame, QRect(129, 98, 1021, 603)), plausible);
 }
 
 void TestStartup::startupErrorEndsWithCodeOne()
@@ -265,8 +321,8 @@ void TestStartup::decodeErrorAtFirstPaintIsShownOnce()
 
 int main(int argc, char **argv)
 {
-    PictureRegistry::global().registerClass(TJPEGImage::graphicClass());
     TApplication app(argc, argv);
+    initialiseControlLayer();
     TestStartup test;
     return QTest::qExec(&test, argc, argv);
 }

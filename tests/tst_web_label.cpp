@@ -1,6 +1,7 @@
 // The web link at the top right: its settings, hover, the hand cursor, the
 // mouse sequences that open or do not open the address, and its look.
 #include "Unit1.h"
+#include "control_layer.h"
 #include "controls/cursor_table.h"
 #include "controls/jpeg_image.h"
 #include "controls/unicode_list_box.h"
@@ -59,9 +60,7 @@ private:
 
 void TestWebLabel::initTestCase()
 {
-    PictureRegistry::global().registerClass(TJPEGImage::graphicClass());
-    CursorTable::global().registerCursor(CursorTable::handPoint, loadHandPointCursor());
-    installWebLabelAccessibility();
+    initialiseControlLayer();
 }
 
 void TestWebLabel::init()

@@ -1,6 +1,5 @@
 #include "unicode_list_box.h"
 
-#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
@@ -22,19 +21,9 @@ private:
     const int *height_;
 };
 
-qint64 monotonicMs()
-{
-    static QElapsedTimer timer = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return timer.elapsed();
-}
-
 } // namespace
 
-TTntListBox::TTntListBox(QWidget *parent) : QListWidget(parent), clock_(monotonicMs)
+TTntListBox::TTntListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -58,24 +47,7 @@ void TTntListBox::setItems(const QStringList &items)
 {
     clear();
     addItems(items);
-    plainItems_.clear();
-    for (const QString &item : items)
-        plainItems_ << withoutDiacritics(item);
-}
-
-QString TTntListBox::withoutDiacritics(const QString &text)
-{
-    QString out;
-    for (QChar c : text.normalized(QString::NormalizationForm_D)) {
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue;
-        if (c == QChar(0x0111))
-            c = QLatin1Char('d');
-        else if (c == QChar(0x0110))
-            c = QLatin1Char('D');
-        out.append(c);
-    }
-    return out;
+    typeAhead_.setItems(items);
 }
 
 void TTntListBox::setListFont(const FontDef &font)
@@ -122,32 +94,12 @@ void TTntListBox::raiseClick()
 
 void TTntListBox::typed(QChar c)
 {
-    const qint64 now = clock_();
-    if (typedBefore_ && now - lastTyped_ >= typeAheadResetMs)
-        prefix_.clear();
-    typedBefore_ = true;
-    lastTyped_ = now;
-    if (c == QChar(u'\b'))
-        prefix_.chop(1);
-    else
-        prefix_.append(c);
-    int row = -1;
-    if (prefix_.isEmpty()) {
-        row = 0;
-    } else {
-        const bool plain = withoutDiacritics(prefix_) == prefix_;
-        for (int i = 0; i < count(); ++i) {
-            const QString &text = plain && i < plainItems_.size() ? plainItems_[i] : item(i)->text();
-            if (text.startsWith(prefix_, Qt::CaseInsensitive)) {
-                row = i;
-                break;
-            }
-        }
-    }
+    const int row = typeAhead_.type(c);
     if (row < 0 || row >= count())
         return;
     setItemIndex(row);
-    scrollToItem(item(row));
+    // Also when the row was current already and has been scrolled away.
+    scrollTo(model()->index(row, 0));
     raiseClick();
 }
 
@@ -155,7 +107,7 @@ void TTntListBox::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers();
     if (event->key() == Qt::Key_Backspace && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
-        typed(QChar(u'\b'));
+        typed(TypeAhead::backspace);
         event->accept();
         return;
     }
@@ -173,18 +125,17 @@ void TTntListBox::keyPressEvent(QKeyEvent *event)
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
     case Qt::Key_Home:
-    case Qt::Key_End:
-        // With no current row the item view would go to row 0 whatever the
-        // key; End and Page Down start from row 0 instead, as a list box
-        // whose caret is on its first row.
-        if (!currentIndex().isValid() && count() > 0 &&
-            (event->key() == Qt::Key_End || event->key() == Qt::Key_PageDown))
-            selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
-        userAction([&] { QListWidget::keyPressEvent(event); });
-        // A plain navigation key selects the row it lands on.
-        if (currentRow() >= 0 && itemIndex() != currentRow())
-            userAction([&] { setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect); });
+    case Qt::Key_End: navigate(event); return;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        // One column: the row to the left is the one above, to the right
+        // the one below.
+        QKeyEvent vertical(event->type(), event->key() == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down, mods,
+                           event->text(), event->isAutoRepeat(), ushort(event->count()));
+        navigate(&vertical);
+        event->setAccepted(vertical.isAccepted());
         return;
+    }
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         // The only tab stop in the window: the focus stays here.
@@ -192,6 +143,21 @@ void TTntListBox::keyPressEvent(QKeyEvent *event)
         return;
     default: event->ignore(); return;
     }
+}
+
+void TTntListBox::navigate(QKeyEvent *event)
+{
+    // With no current row the item view would go to row 0 whatever the
+    // key; End and Page Down start from row 0 instead, as a list box whose
+    // caret is on its first row.
+    if (!currentIndex().isValid() && count() > 0 &&
+        (event->key() == Qt::Key_End || event->key() == Qt::Key_PageDown))
+        selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    userAction([&] { QListWidget::keyPressEvent(event); });
+    // A navigation key with Ctrl moves only the current row in an item
+    // view; a list box selects the row it lands on.
+    if (currentRow() >= 0 && itemIndex() != currentRow())
+        userAction([&] { setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect); });
 }
 
 void TTntListBox::inputMethodEvent(QInputMethodEvent *event)
@@ -203,24 +169,44 @@ void TTntListBox::inputMethodEvent(QInputMethodEvent *event)
     event->accept();
 }
 
+// Only the left button selects; the others are not passed to the item view.
 void TTntListBox::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() != Qt::LeftButton)
+        return event->ignore();
     userAction([&] { QListWidget::mousePressEvent(event); });
 }
 
 void TTntListBox::mouseMoveEvent(QMouseEvent *event)
 {
+    if (event->buttons() != Qt::NoButton && !(event->buttons() & Qt::LeftButton))
+        return event->ignore();
     userAction([&] { QListWidget::mouseMoveEvent(event); });
 }
 
 void TTntListBox::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (event->button() != Qt::LeftButton)
+        return event->ignore();
     userAction([&] { QListWidget::mouseReleaseEvent(event); });
 }
 
 void TTntListBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    if (event->button() != Qt::LeftButton)
+        return event->ignore();
     userAction([&] { QListWidget::mouseDoubleClickEvent(event); });
+}
+
+QItemSelectionModel::SelectionFlags TTntListBox::selectionCommand(const QModelIndex &index,
+                                                                  const QEvent *event) const
+{
+    QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    // The item view deselects a selected row on Ctrl+click; a single-
+    // selection list box always keeps the row it has.
+    if (index.isValid() && (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return flags;
 }
 
 void TTntListBox::focusInEvent(QFocusEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "type_ahead.h"
 #include "vcl_types.h"
 
 #include <QListWidget>
@@ -13,28 +14,20 @@ namespace tracuu {
 // user makes with the mouse or the navigation keys, and by the type-ahead
 // search; a selection set from code raises nothing.
 //
-// Type-ahead: typed characters build a prefix that is emptied after 500 ms
-// without typing; Backspace removes its last character. The first row from
-// the top whose text begins with the prefix, ignoring case, is selected (an
-// empty prefix selects row 0) and OnClick is raised, also when that row was
-// selected already. A prefix no row begins with changes nothing.
-//
-// Letters typed without diacritics also match letters that carry them, so
-// "co" finds "Cổ Lãng Dữ" and "d" finds "Đại Tán Quan"; a prefix typed with
-// diacritics must match them as typed.
+// Only the left mouse button selects, a selected row is never deselected
+// (Ctrl or Shift with a click included), and Left and Right move the
+// selection as Up and Down do in a single column. Typed characters go to
+// the type-ahead search (TypeAhead), which selects the row it finds and
+// raises OnClick, also when that row was selected already.
 class TTntListBox : public QListWidget {
 public:
     using ClickHandler = std::function<void(QObject *sender)>;
-    using Clock = std::function<qint64()>; // milliseconds, monotonic
-
-    static constexpr qint64 typeAheadResetMs = 500;
+    using Clock = TypeAhead::Clock;
 
     explicit TTntListBox(QWidget *parent);
 
     void setItems(const QStringList &items);
 
-    // The text with diacritics removed and đ written as d.
-    static QString withoutDiacritics(const QString &text);
     void setListFont(const FontDef &font);
     const FontDef &listFont() const { return fontDef_; }
     void setItemHeight(int height);
@@ -46,8 +39,7 @@ public:
     void setItemIndex(int index);
 
     void setOnClick(ClickHandler handler) { onClick_ = std::move(handler); }
-    void setClock(Clock clock) { clock_ = std::move(clock); }
-    QString typeAheadPrefix() const { return prefix_; }
+    void setClock(Clock clock) { typeAhead_.setClock(std::move(clock)); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -58,21 +50,20 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void keyboardSearch(const QString &search) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
 
 private:
     // Runs a user action and raises OnClick if it changed the selection.
     template <typename Action> void userAction(Action action);
     void typed(QChar c);
+    void navigate(QKeyEvent *event);
     void raiseClick();
 
     FontDef fontDef_;
     int itemHeight_ = 18;
     ClickHandler onClick_;
-    Clock clock_;
-    QStringList plainItems_; // the items without diacritics, for plain prefixes
-    QString prefix_;
-    qint64 lastTyped_ = 0;
-    bool typedBefore_ = false;
+    TypeAhead typeAhead_;
 };
 
 } // namespace tracuu

@@ -23,12 +23,12 @@ QColor resolveColor(TColor color, const QPalette &palette)
 QStringList fontFamiliesFor(const QString &name)
 {
     // Liberation Sans has Arial's metrics, so captions keep their designed
-    // widths; Tahoma's widths are close to Arial's too, so the list's longest
-    // labels still fit its width. Both fonts cover every Vietnamese letter.
-    if (name == QLatin1String("Arial"))
-        return {name, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                QStringLiteral("DejaVu Sans")};
-    if (name == QLatin1String("Tahoma"))
+    // widths. Tahoma's letters are close to Arial's in width; DejaVu Sans,
+    // the other common choice, is much wider. In Liberation Sans three of
+    // the longest labels still run past the list's edge, where they are
+    // cut, as a list box cuts what does not fit. Both cover every
+    // Vietnamese letter.
+    if (name == QLatin1String("Arial") || name == QLatin1String("Tahoma"))
         return {name, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                 QStringLiteral("DejaVu Sans")};
     if (name == QLatin1String("MS Sans Serif"))

@@ -1,7 +1,14 @@
 # Helpers for the tests that drive the real program on a virtual X screen.
 # Sourced by the test scripts, which run inside xvfb-run.
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; summary; exit 1; }
+
+# Checks are counted, and the script ends with the counts.
+PASSED=0 FAILED=0
+pass() { PASSED=$((PASSED + 1)); [ -z "${1:-}" ] || echo "ok: $*"; }
+failed() { FAILED=$((FAILED + 1)); echo "FAIL: $*" >&2; }
+summary() { echo "$PASSED passed, $FAILED failed"; }
+finish() { summary; [ "$FAILED" -eq 0 ]; }
 
 need() {
     local tool
@@ -9,6 +16,12 @@ need() {
         command -v "$tool" >/dev/null || fail "$tool is not installed (./dev.sh test installs it)"
     done
 }
+
+# A private runtime directory, as a desktop session has one.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+fi
 
 # Starts a window manager so the window gets a real frame.
 start_window_manager() {

@@ -1,57 +1,126 @@
 #!/usr/bin/env bash
-# The real program on a virtual screen with a window manager: it opens
-# centred, a typed letter shows the place's map with the inverted disc on
-# it, and closing the window ends the process with exit code 0.
+# The real program on a virtual screen with a window manager, on two screen
+# sizes: every start opens centred by its frame, a window the user moves
+# stays where it was put, a typed letter shows the place's map with the
+# inverted disc on it, and closing the window ends the process with exit
+# code 0.
 #   window_test.sh PROGRAM MAPS_DIR
+# STARTS sets how many starts each screen size gets (20).
 set -u
 program=$1
 maps=$2
 here=$(dirname "$0")
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+    rc=0
+    for size in 1280x1024 1280x800; do
+        echo "== screen $size"
+        SCREEN_SIZE=$size xvfb-run -a -s "-screen 0 ${size}x24" "$0" "$@" || rc=1
+    done
+    exit $rc
 fi
 . "$here/lib.sh"
 need openbox xdotool xprop xwininfo import convert
+read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print w, h}')
 start_window_manager
-trap 'kill $WM_PID 2>/dev/null' EXIT
+pid=
+trap 'kill $pid $WM_PID 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
+# Starts the program and sets win to its window once it has its frame.
+start() {
+    "$program" "$@" &
+    pid=$!
+    win=$(wait_for_window "Tra Cuu Dia Diem Van Duc") || fail "no window appeared"
+    framed() { [ "$(frame_extents "$win")" != "0 0 0 0" ]; }
+    eventually framed || fail "the window manager gave the window no frame"
+}
+
+stop() {
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=
+}
+
+# The frame's top-left corner: x y.
+frame_position() {
+    local cx cy fl ft
+    read -r cx cy _ _ < <(client_geometry "$win")
+    read -r fl _ ft _ < <(frame_extents "$win")
+    echo "$((cx - fl)) $((cy - ft))"
+}
+
+# Where the frame stands when centred: x y.
+centred_position() {
+    local cw ch fl fr ft fb
+    read -r _ _ cw ch < <(client_geometry "$win")
+    read -r fl fr ft fb < <(frame_extents "$win")
+    local x=$(((screen_w - cw - fl - fr) / 2)) y=$(((screen_h - ch - ft - fb) / 2))
+    echo "$((x < 0 ? 0 : x)) $((y < 0 ? 0 : y))"
+}
+
+within_a_pixel() {
+    local a=($1) b=($2)
+    local dx=$((a[0] - b[0])) dy=$((a[1] - b[1]))
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
+}
+
+centred() { within_a_pixel "$(frame_position)" "$(centred_position)"; }
+
+# Every start is centred by its frame, and stays so.
+starts=${STARTS:-20}
+bad=0
+for i in $(seq "$starts"); do
+    start
+    if ! eventually centred; then
+        failed "start $i: frame at ($(frame_position)), centred would be ($(centred_position)); frame $(frame_extents "$win")"
+        bad=1
+    else
+        sleep 0.3
+        centred || { failed "start $i: moved away from the centre to ($(frame_position))"; bad=1; }
+    fi
+    stop
+done
+[ "$bad" -eq 0 ] && pass "$starts of $starts starts centred by the frame on ${screen_w}x${screen_h}"
 
 # Arguments, Qt's own options among them, change nothing.
-QT_QPA_PLATFORM= "$program" --lookup -platform offscreen stray &
-pid=$!
-win=$(wait_for_window "Tra Cuu Dia Diem Van Duc") || fail "no window appeared"
-framed() { [ "$(frame_extents "$win")" != "0 0 0 0" ]; }
-eventually framed || fail "the window manager gave the window no frame"
-sleep 0.3 # the program centres again once it learns its frame
-
+QT_QPA_PLATFORM= start --lookup -platform offscreen stray
+eventually centred && pass "started with arguments, centred at ($(frame_position))" ||
+    failed "with arguments: frame at ($(frame_position)), not ($(centred_position))"
 read -r cx cy cw ch < <(client_geometry "$win")
-read -r fl fr ft fb < <(frame_extents "$win")
-[ "$cw" -eq 1021 ] && [ "$ch" -eq 603 ] || fail "client area is ${cw}x${ch}, not 1021x603"
-ow=$((cw + fl + fr)) oh=$((ch + ft + fb))
-want_x=$(((1280 - ow) / 2)) want_y=$(((800 - oh) / 2))
-got_x=$((cx - fl)) got_y=$((cy - ft))
-[ "$got_x" -eq "$want_x" ] && [ "$got_y" -eq "$want_y" ] ||
-    fail "window frame at ($got_x, $got_y), centred would be ($want_x, $want_y); frame $fl $fr $ft $fb"
-echo "window centred at ($got_x, $got_y) with frame $fl $fr $ft $fb"
+[ "$cw" -eq 1021 ] && [ "$ch" -eq 603 ] && pass "client area 1021x603" || failed "client area is ${cw}x${ch}"
 
 # The overview shows, without any disc.
 ov=$(picture_pixel "$maps/trangchu.jpg" 400 300)
 overview_shown() { close_to "$(screen_pixel $((cx + 224 + 400)) $((cy + 72 + 300)))" "$ov" 8; }
-eventually overview_shown || fail "the overview is not shown"
+eventually overview_shown && pass "the overview is shown" || failed "the overview is not shown"
 
 # "t" selects Tam Hiệp Sạn Đạo (105): taytong, marker box at (704, 272).
 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
 xdotool key --window "$win" t
 px=$((704 + 32 - 224)) py=$((272 + 32 - 72))
-under=$(picture_pixel "$maps/taytong.jpg" $px $py)
-read -r r g b <<<"$under"
+read -r r g b <<<"$(picture_pixel "$maps/taytong.jpg" $px $py)"
 inverted="$((255 - r)) $((255 - g)) $((255 - b))"
 disc_shown() { close_to "$(screen_pixel $((cx + 704 + 32)) $((cy + 272 + 32)))" "$inverted" 8; }
-eventually disc_shown ||
-    fail "disc centre shows ($(screen_pixel $((cx + 704 + 32)) $((cy + 272 + 32)))), the inverted map is ($inverted)"
-# Just outside the disc the map shows as it is.
-out=$(picture_pixel "$maps/taytong.jpg" $((px + 36)) $py)
-close_to "$(screen_pixel $((cx + 704 + 32 + 36)) $((cy + 272 + 32)))" "$out" 8 || fail "the map beside the disc is wrong"
-echo "inverted disc shown on Tam Hiệp Sạn Đạo"
+if eventually disc_shown; then
+    # Just outside the disc the map shows as it is.
+    out=$(picture_pixel "$maps/taytong.jpg" $((px + 36)) $py)
+    close_to "$(screen_pixel $((cx + 704 + 32 + 36)) $((cy + 272 + 32)))" "$out" 8 &&
+        pass "inverted disc shown on Tam Hiệp Sạn Đạo" || failed "the map beside the disc is wrong"
+else
+    failed "disc centre shows ($(screen_pixel $((cx + 704 + 32)) $((cy + 272 + 32)))), the inverted map is ($inverted)"
+fi
+
+# A window the user moves stays where it was put, also after a while and
+# after the next key and click.
+xdotool windowmove "$win" 40 30
+moved=$(frame_position)
+[ "$moved" != "$(centred_position)" ] || failed "the window did not move"
+sleep 1
+xdotool key --window "$win" Down
+read -r cx cy _ _ < <(client_geometry "$win")
+xdotool mousemove $((cx + 600)) $((cy + 300)) click 1
+sleep 0.5
+[ "$(frame_position)" = "$moved" ] && pass "a moved window stays at ($moved)" ||
+    failed "moved to ($moved), then found at ($(frame_position))"
 
 # Closing the window through the window manager ends the program.
 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
@@ -60,9 +129,12 @@ for _ in $(seq 50); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
-kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end when its window closed"; }
-wait "$pid"
-rc=$?
-[ "$rc" -eq 0 ] || fail "exit code $rc"
-echo "closed with exit code 0"
-echo "1 passed, 0 failed"
+if kill -0 "$pid" 2>/dev/null; then
+    failed "the program did not end when its window closed"
+else
+    wait "$pid"
+    rc=$?
+    [ "$rc" -eq 0 ] && pass "closed with exit code 0" || failed "exit code $rc"
+fi
+pid=
+finish

@@ -1,0 +1,121 @@
+// The list's type-ahead search on the place labels, without a window: the
+// prefix and its reset, Backspace, and how typed letters are compared.
+#include "controls/type_ahead.h"
+
+#include "locator/catalogue.h"
+
+#include <QTest>
+
+using namespace tracuu;
+
+namespace {
+
+struct Stroke {
+    QChar c;   // TypeAhead::backspace for Backspace
+    qint64 at; // milliseconds
+};
+
+// Characters typed 100 ms apart, "\b" standing for Backspace.
+QList<Stroke> typed(const QString &text)
+{
+    QList<Stroke> strokes;
+    qint64 at = 0;
+    for (QChar c : text) {
+        strokes.append({c, at});
+        at += 100;
+    }
+    return strokes;
+}
+
+QStringList placeLabels()
+{
+    QStringList labels;
+    for (const locator::PlaceEntry &e : locator::placeCatalogue())
+        labels << QString::fromUtf16(e.label.data(), qsizetype(e.label.size()));
+    return labels;
+}
+
+} // namespace
+Q_DECLARE_METATYPE(QList<Stroke>)
+
+class TestTypeAhead : public QObject {
+    Q_OBJECT
+private slots:
+    void rows_data();
+    void rows();
+    void emptyList();
+};
+
+void TestTypeAhead::rows_data()
+{
+    QTest::addColumn<QList<Stroke>>("strokes");
+    QTest::addColumn<QList<int>>("rows"); // the answer after each stroke; -1: none
+    using L = QList<int>;
+
+    // Timing and Backspace.
+    QTest::newRow("t") << typed("t") << L{71};
+    QTest::newRow("tt within half a second") << typed("tt") << L{71, -1};
+    QTest::newRow("t again after half a second") << QList<Stroke>{{'t', 0}, {'t', 500}} << L{71, 71};
+    QTest::newRow("a new prefix after half a second") << QList<Stroke>{{'t', 0}, {'h', 500}} << L{71, 31};
+    QTest::newRow("the clock runs from the last key")
+        << QList<Stroke>{{'t', 0}, {'h', 400}, {'i', 800}} << L{71, 79, 84};
+    QTest::newRow("Backspace with an empty prefix") << typed("\b") << L{0};
+    QTest::newRow("Backspace to empty gives row 0") << typed("x\b") << L{97, 0};
+    QTest::newRow("Backspace back to one letter") << typed("ti\b") << L{71, 89, 71};
+    QTest::newRow("no label begins with z") << typed("z") << L{-1};
+
+    // Letters compared as typed, only case ignored.
+    QTest::newRow("ho is Hoa, not Hồ") << typed("ho") << L{31, 35};
+    QTest::newRow("d is Dược, not Đại") << typed("d") << L{28};
+    QTest::newRow("ba is Bang, not Bách") << typed("ba") << L{0, 2};
+    QTest::newRow("tha is Thanh, not Thái") << typed("tha") << L{71, 79, 82};
+    QTest::newRow("thi is Thiên, not Thị") << typed("thi") << L{71, 79, 84};
+    QTest::newRow("co begins no label") << typed("co") << L{6, -1};
+    QTest::newRow("cô") << typed("cô") << L{6, 11};
+    QTest::newRow("cổ") << typed("cổ") << L{6, 10};
+    QTest::newRow("hòa with the label's tone placement") << typed("hòa") << L{31, 36, 36};
+    QTest::newRow("hoà with today's tone placement") << typed("hoà") << L{31, 35, -1};
+    QTest::newRow("upper case P H") << typed("PH") << L{63, 63};
+    QTest::newRow("the double space of Miêu Lĩnh")
+        << typed("miêu lĩnh  (") << L{51, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56};
+    QTest::newRow("one space is not two") << typed("miêu lĩnh (") << L{51, 56, 56, 56, 56, 56, 56, 56, 56, 56, -1};
+
+    // Vietnamese capitals and small letters are one letter.
+    QTest::newRow("Đ") << typed("Đ") << L{17};
+    QTest::newRow("đ") << typed("đ") << L{17};
+    QTest::newRow("ĐÔN") << typed("ĐÔN") << L{17, 21, 21};
+    QTest::newRow("ĐỒNG") << typed("ĐỒNG") << L{17, 25, 25, 25};
+    QTest::newRow("đồng") << typed("đồng") << L{17, 25, 25, 25};
+    QTest::newRow("KỲ") << typed("KỲ") << L{44, 48};
+
+    // A base letter and its combining marks match the precomposed letter.
+    QTest::newRow("c o U+0302") << typed(QStringLiteral("co\u0302")) << L{6, -1, 11};
+    QTest::newRow("H o U+0302 U+0300") << typed(QStringLiteral("Ho\u0302\u0300")) << L{31, 35, -1, 33};
+    QTest::newRow("Backspace removes the mark") << typed(QStringLiteral("co\u0302\b")) << L{6, -1, 11, -1};
+}
+
+void TestTypeAhead::rows()
+{
+    QFETCH(QList<Stroke>, strokes);
+    QFETCH(QList<int>, rows);
+    qint64 now = 0;
+    TypeAhead search;
+    search.setItems(placeLabels());
+    search.setClock([&now] { return now; });
+    QList<int> got;
+    for (const Stroke &s : strokes) {
+        now = 10'000 + s.at;
+        got.append(search.type(s.c));
+    }
+    QCOMPARE(got, rows);
+}
+
+void TestTypeAhead::emptyList()
+{
+    TypeAhead search;
+    QCOMPARE(search.type(TypeAhead::backspace), -1);
+    QCOMPARE(search.type(QChar(u'a')), -1);
+}
+
+QTEST_GUILESS_MAIN(TestTypeAhead)
+#include "tst_type_ahead.moc"
