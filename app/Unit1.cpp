@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include "accessibility.h"
+
 #include "controls/errors.h"
 #include "controls/image_control.h"
 #include "controls/shape.h"
@@ -73,7 +75,7 @@ void TForm1::readDefinition(const FormDef &def, const PictureRegistry &registry)
     setWindowTitle(def.caption);
     setWindowFlags(flagsFor(def));
     setFocusPolicy(Qt::NoFocus);
-    QPalette pal = palette();
+    QPalette pal = classicPalette();
     pal.setColor(QPalette::Window, resolveColor(def.color, pal));
     pal.setColor(QPalette::WindowText, resolveColor(def.font.color, pal));
     setPalette(pal);
@@ -90,6 +92,7 @@ void TForm1::readDefinition(const FormDef &def, const PictureRegistry &registry)
         createControl(c, registry);
     for (const ControlDef &c : def.controls)
         bindEvent(c);
+    nameControls(*this);
     if (def.autoSize)
         fitToControls();
     if (listv)
@@ -234,7 +237,8 @@ void TForm1::pmongco()
 
 void TForm1::listvClick(QObject *)
 {
-    locator::locate(listv->itemIndex(), *this);
+    if (const locator::PlaceEntry *place = locator::locate(listv->itemIndex(), *this))
+        describeShownPlace(*this, *place);
 }
 
 void TForm1::showMarker()

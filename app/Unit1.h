@@ -19,6 +19,7 @@ class WindowCentring;
 // The main window. It builds itself from its stored definition; its only
 // behaviour of its own is the answer to a selection in the list.
 class TForm1 : public QWidget, private locator::LocatorTarget {
+    Q_OBJECT
 public:
     TForm1();
     ~TForm1() override;

@@ -2,7 +2,7 @@
 
 #include "controls/cursor_table.h"
 #include "controls/jpeg_image.h"
-#include "controls/web_label.h"
+#include "accessibility.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,10 +16,12 @@ void initialiseControlLayer()
         return;
     done = true;
     PictureRegistry::global().registerClass(TJPEGImage::graphicClass());
-    CursorTable::global().registerCursor(CursorTable::handPoint, loadHandPointCursor());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    CursorTable::global().registerCursor(CursorTable::handPoint,
+                                         loadHandPointCursor(screen ? screen->devicePixelRatio() : 1.0));
+    if (screen)
         TJPEGImage::setScreenBitsPerPixel(screen->depth());
-    installWebLabelAccessibility();
+    installAccessibility();
 }
 
 } // namespace tracuu

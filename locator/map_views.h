@@ -30,6 +30,20 @@ constexpr std::string_view mapViewName(MapView view)
     return {};
 }
 
+// The title a region map bears, letter for letter; the overview bears none.
+constexpr std::u16string_view regionTitle(MapView view)
+{
+    switch (view) {
+    case MapView::trangchu: return {};
+    case MapView::dailyphu: return u"Đại Lý";
+    case MapView::mongco: return u"Mông Cổ Tây Hạ";
+    case MapView::taytong: return u"Tây Tống";
+    case MapView::dongtong: return u"Đông Tống";
+    case MapView::kimquoc: return u"Kim Quốc";
+    }
+    return {};
+}
+
 constexpr std::size_t mapViewSlot(MapView view)
 {
     return static_cast<std::size_t>(view);

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cmath>
+
 using namespace tracuu;
 using locator::MapView;
 
@@ -48,6 +50,41 @@ struct RowClick {
     Qt::KeyboardModifiers modifiers;
 };
 
+// WCAG's relative luminance of a colour and contrast ratio of two.
+double luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the text in `area`: its most common colour is taken as
+// the background, the colour farthest from it in luminance as the text.
+double textContrast(const QImage &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            ++counts[area.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            most = it.value(), background = it.key();
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrast(it.key(), background));
+    return best;
+}
+
 } // namespace
 Q_DECLARE_METATYPE(QList<Keystroke>)
 Q_DECLARE_METATYPE(QList<RowClick>)
@@ -65,6 +102,7 @@ private slots:
     void markerAndLabelSettings();
     void listSettings();
     void startState();
+    void legibleOnADarkDesktop();
 
     void mouseSelection_data();
     void mouseSelection();
@@ -76,6 +114,9 @@ private slots:
     void typeAhead();
     void typeAheadBringsTheRowIntoView();
     void inputMethodTyping();
+    void inputMethodsStayEnabled();
+    void inputMethodResendIsOneWord();
+    void compositionIsShown();
     void selectionFromCodeRaisesNothing();
     void focusStaysOnTheList();
 
@@ -147,7 +188,7 @@ void TestMainWindow::windowSettings()
     QVERIFY(f.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(f.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(f.testFlag(Qt::WindowCloseButtonHint));
-    QCOMPARE(w.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(w.palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0)); // button face
     QVERIFY(w.autoFillBackground());
     QCOMPARE(w.windowIcon().availableSizes(), QList<QSize>{QSize(28, 28)});
     QCOMPARE(w.font().pixelSize(), 11);
@@ -262,6 +303,43 @@ void TestMainWindow::startState()
     QVERIFY(!w.listv->currentIndex().isValid()); // no current row either
     QCOMPARE(w.listv->verticalScrollBar()->value(), 0);
     QTRY_VERIFY(w.listv->hasFocus());
+}
+
+void TestMainWindow::legibleOnADarkDesktop()
+{
+    const QPalette desktop = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2D, 0x2D, 0x2D));
+    dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+    QApplication::setPalette(dark);
+
+    TForm1 w;
+    w.readDefinition(TFORM1());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    TTntListBox &list = *w.listv;
+    list.setItemIndex(2);
+    const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto area = [&](QRect r) { return shot.copy(r); };
+    auto inList = [&](int row) {
+        const QRect r = list.visualItemRect(list.item(row));
+        return QRect(list.viewport()->mapTo(&w, r.topLeft()), r.size());
+    };
+    for (int row : {0, 1, 3, 10, 20}) {
+        const double c = textContrast(area(inList(row)));
+        QVERIFY2(c >= 4.5, qPrintable(QStringLiteral("row %1: contrast %2").arg(row).arg(c)));
+    }
+    const double selected = textContrast(area(inList(2)));
+    QVERIFY2(selected >= 4.5, qPrintable(QString::number(selected)));
+    const double heading = textContrast(area(w.TntLabel2->geometry()));
+    QVERIFY2(heading >= 4.5, qPrintable(QString::number(heading)));
+    // The scroll bar is drawn light, as the list it belongs to.
+    const QWidget *bar = list.verticalScrollBar();
+    const QImage barImage = area(QRect(bar->mapTo(&w, QPoint(0, 0)), bar->size()));
+    QVERIFY(luminance(barImage.pixel(barImage.width() / 2, barImage.height() - 30)) > 0.5);
 }
 
 void TestMainWindow::mouseSelection_data()
@@ -442,11 +520,109 @@ void TestMainWindow::typeAheadBringsTheRowIntoView()
 
 void TestMainWindow::inputMethodTyping()
 {
+    // One committed word selects one row and raises one click.
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("Đô"));
     QCoreApplication::sendEvent(window_->listv, &commit);
     QCOMPARE(window_->listv->itemIndex(), 21); // "Đôn Hòang Cổ Thành (105)"
+    QCOMPARE(clicks_, 1);
+}
+
+namespace {
+
+void commit(QWidget *w, const QString &text)
+{
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void compose(QWidget *w, const QString &preedit)
+{
+    QInputMethodEvent e(preedit, {});
+    QCoreApplication::sendEvent(w, &e);
+}
+
+bool inputMethodsEnabled(QWidget *w)
+{
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(w, &query);
+    return w->testAttribute(Qt::WA_InputMethodEnabled) && query.value(Qt::ImEnabled).toBool();
+}
+
+} // namespace
+
+void TestMainWindow::inputMethodsStayEnabled()
+{
+    TTntListBox &list = *window_->listv;
+    QTRY_VERIFY(list.hasFocus());
+    QVERIFY(inputMethodsEnabled(&list));
+    // Row changes of every kind, and the focus leaving and coming back.
+    select(4);
+    QVERIFY(inputMethodsEnabled(&list));
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_End);
+    QVERIFY(inputMethodsEnabled(&list));
+    list.clearFocus();
+    list.setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(list.hasFocus());
+    QVERIFY(inputMethodsEnabled(&list));
+    now_ += TypeAhead::resetMs;
+    commit(&list, QStringLiteral("cô "));
+    QCOMPARE(list.itemIndex(), 11);
+    QVERIFY(inputMethodsEnabled(&list));
+}
+
+void TestMainWindow::inputMethodResendIsOneWord()
+{
+    TTntListBox &list = *window_->listv;
+    // An input method that sends its word again when the current row
+    // changes under it, as some do when the view resets the input context.
+    bool resent = false;
+    list.setOnClick([&](QObject *sender) {
+        ++clicks_;
+        window_->listvClick(sender);
+        if (!resent) {
+            resent = true;
+            commit(&list, QStringLiteral("cô "));
+        }
+    });
+    commit(&list, QStringLiteral("cô "));
+    QCOMPARE(list.itemIndex(), 11);
+    QCOMPARE(clicks_, 1);
+    // The prefix holds the word once: "cô t" still begins Cô Tô Thủy Tạ.
+    now_ += 100;
+    typeText(&list, QStringLiteral("t"));
+    QCOMPARE(list.itemIndex(), 11);
     QCOMPARE(clicks_, 2);
+}
+
+void TestMainWindow::compositionIsShown()
+{
+    TTntListBox &list = *window_->listv;
+    QWidget *overlay = list.compositionOverlay();
+    QVERIFY(overlay->isHidden());
+    typeText(&list, QStringLiteral("đ")); // a typed letter shows nothing extra
+    QVERIFY(overlay->isHidden());
+    compose(&list, QStringLiteral("ô"));
+    QCOMPARE(list.compositionText(), QStringLiteral("đô"));
+    QVERIFY(overlay->isVisible());
+    QCOMPARE(list.accessibleDescription(), QStringLiteral("đô"));
+    QVERIFY(list.viewport()->rect().contains(overlay->geometry()));
+    QCOMPARE(overlay->geometry().bottom(), list.viewport()->rect().bottom());
+    // The word committed: the overlay goes.
+    commit(&list, QStringLiteral("ô"));
+    QVERIFY(overlay->isHidden());
+    QCOMPARE(list.accessibleDescription(), QString());
+    QCOMPARE(list.itemIndex(), 21);
+    // A word still being composed when the prefix is reset loses the prefix.
+    compose(&list, QStringLiteral("n"));
+    QCOMPARE(list.compositionText(), QStringLiteral("đôn"));
+    now_ += TypeAhead::resetMs;
+    QTRY_COMPARE(list.compositionText(), QStringLiteral("n"));
+    QTRY_COMPARE(list.accessibleDescription(), QStringLiteral("n"));
+    compose(&list, QString());
+    QVERIFY(overlay->isHidden());
 }
 
 void TestMainWindow::selectionFromCodeRaisesNothing()

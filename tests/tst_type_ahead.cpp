@@ -43,6 +43,8 @@ class TestTypeAhead : public QObject {
 private slots:
     void rows_data();
     void rows();
+    void words_data();
+    void words();
     void emptyList();
 };
 
@@ -108,6 +110,34 @@ void TestTypeAhead::rows()
         got.append(search.type(s.c));
     }
     QCOMPARE(got, rows);
+}
+
+void TestTypeAhead::words_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("prefix");
+    // What an input method commits: the word and the space that ended it.
+    QTest::newRow("cô") << QStringLiteral("cô ") << 11 << QStringLiteral("cô ");
+    QTest::newRow("đồ: the space finds nothing, the row stays") << QStringLiteral("đồ ") << 25 << QStringLiteral("đồ ");
+    QTest::newRow("cử") << QStringLiteral("cử ") << 13 << QStringLiteral("cử ");
+    QTest::newRow("a word no label begins with") << QStringLiteral("xyz") << 97 << QStringLiteral("xyz");
+    QTest::newRow("nothing at all") << QStringLiteral("zz") << -1 << QStringLiteral("zz");
+}
+
+void TestTypeAhead::words()
+{
+    QFETCH(QString, word);
+    QFETCH(int, row);
+    QFETCH(QString, prefix);
+    qint64 now = 10'000;
+    TypeAhead search;
+    search.setItems(placeLabels());
+    search.setClock([&now] { return now; });
+    QCOMPARE(search.type(word), row);
+    QCOMPARE(search.prefix(), prefix);
+    now += TypeAhead::resetMs;
+    QCOMPARE(search.prefix(), QString()); // reset
 }
 
 void TestTypeAhead::emptyList()

@@ -3,6 +3,8 @@
 #include <QBitmap>
 #include <QImage>
 
+#include <cmath>
+
 namespace tracuu {
 
 CursorTable &CursorTable::global()
@@ -11,14 +13,22 @@ CursorTable &CursorTable::global()
     return table;
 }
 
-QCursor loadHandPointCursor()
+QCursor loadHandPointCursor(qreal scale)
 {
     // The picture is black and white on a transparent ground; a monochrome
     // cursor takes the black as its bitmap and everything drawn as its mask.
-    const QImage picture =
-        QImage(QStringLiteral(":/cursors/handpoint.xpm")).convertToFormat(QImage::Format_ARGB32);
+    QImage picture = QImage(QStringLiteral(":/cursors/handpoint.xpm")).convertToFormat(QImage::Format_ARGB32);
     if (picture.isNull())
         return QCursor(Qt::PointingHandCursor);
+    QPoint hotSpot(10, 5);
+    if (scale > 1.0) {
+        // Repeated pixels at whole scales; between them, a smooth resample
+        // cut back to black, white and clear below.
+        const QSize size(qRound(picture.width() * scale), qRound(picture.height() * scale));
+        const bool whole = scale == std::floor(scale);
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio, whole ? Qt::FastTransformation : Qt::SmoothTransformation);
+        hotSpot = QPoint(int(hotSpot.x() * scale), int(hotSpot.y() * scale));
+    }
     QImage bits(picture.size(), QImage::Format_MonoLSB), mask(picture.size(), QImage::Format_MonoLSB);
     bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
     mask.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
@@ -30,7 +40,7 @@ QCursor loadHandPointCursor()
             bits.setPixel(x, y, drawn && qGray(p) < 128 ? 1 : 0);
         }
     }
-    return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), 10, 5);
+    return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), hotSpot.x(), hotSpot.y());
 }
 
 } // namespace tracuu

@@ -21,7 +21,9 @@ private:
 };
 
 // The pointing hand from the program's resources: a 32 x 32 monochrome
-// cursor with its hot spot at the tip of the index finger, (10, 5).
-QCursor loadHandPointCursor();
+// cursor with its hot spot at the tip of the index finger, (10, 5). On a
+// screen scaled by `scale` it is drawn that much larger from the same shape,
+// hot spot included, so that it looks as large as on an unscaled screen.
+QCursor loadHandPointCursor(qreal scale = 1.0);
 
 } // namespace tracuu

@@ -9,6 +9,7 @@ namespace tracuu {
 // presses fall through to the window. Qt paints such children in creation
 // order, so the window's stored order is the painting order.
 class TGraphicControl : public QWidget {
+    Q_OBJECT
 public:
     explicit TGraphicControl(QWidget *parent);
 

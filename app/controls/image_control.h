@@ -9,6 +9,7 @@ namespace tracuu {
 // corner, unscaled. A picture that covers the control makes it opaque, so
 // nothing beneath it is painted there.
 class TImage : public TGraphicControl {
+    Q_OBJECT
 public:
     explicit TImage(QWidget *parent);
 

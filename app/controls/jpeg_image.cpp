@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include <cmath>
+
 namespace tracuu {
 
 GraphicClass TJPEGImage::graphicClass()
@@ -46,7 +48,17 @@ void TJPEGImage::draw(QPainter &painter, const QRect &dest)
 {
     if (!decoded_)
         decode();
-    painter.drawImage(dest.topLeft(), image_);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    if (ratio == std::floor(ratio) || image_.isNull()) {
+        painter.drawImage(dest.topLeft(), image_);
+        return;
+    }
+    if (scaled_.isNull() || scaled_.devicePixelRatio() != ratio) {
+        const QSize device(qRound(image_.width() * ratio), qRound(image_.height() * ratio));
+        scaled_ = image_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_.setDevicePixelRatio(ratio);
+    }
+    painter.drawImage(dest.topLeft(), scaled_);
 }
 
 } // namespace tracuu

@@ -11,6 +11,11 @@ namespace tracuu {
 // A JPEG picture. Loading copies the stream and reads its header only; the
 // first draw decodes it once, into the pixel format the screen wants, so
 // every later draw is a single copy.
+//
+// On a screen scaled by a whole number the pixels are repeated, exactly. At
+// a fractional scale repeating them would leave roads stair-stepped, so the
+// picture is resampled smoothly to the device's resolution once, on the
+// first draw at that scale, and the resampled copy is drawn from then on.
 class TJPEGImage : public TGraphic {
 public:
     static constexpr const char *className = "TJPEGImage";
@@ -36,6 +41,7 @@ private:
     QByteArray stream_;
     JpegHeader header_;
     QImage image_;
+    QImage scaled_; // image_ resampled for a fractional device pixel ratio
     bool decoded_ = false;
     int decodeCount_ = 0;
     static inline int screenBits_ = 24;

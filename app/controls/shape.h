@@ -21,6 +21,7 @@ struct TBrush {
 // takes the inverse of what was painted beneath; it is filled as one path so
 // that each pixel is inverted exactly once, on freshly painted pixels.
 class TShape : public TGraphicControl {
+    Q_OBJECT
 public:
     explicit TShape(QWidget *parent);
 

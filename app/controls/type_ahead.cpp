@@ -41,6 +41,20 @@ int TypeAhead::type(QChar c)
     return firstMatch(items_, prefix_);
 }
 
+int TypeAhead::type(const QString &text)
+{
+    int row = -1;
+    for (QChar c : text)
+        if (const int found = type(c); found >= 0)
+            row = found;
+    return row;
+}
+
+QString TypeAhead::prefix() const
+{
+    return typedBefore_ && clock_() - lastTyped_ >= resetMs ? QString() : prefix_;
+}
+
 int TypeAhead::firstMatch(const QStringList &items, const QString &prefix)
 {
     const QString wanted = prefix.normalized(QString::NormalizationForm_C);

@@ -33,6 +33,13 @@ public:
     // One typed character, or `backspace`. Returns the row to select, or -1
     // when no row begins with the prefix (nothing is to change then).
     int type(QChar c);
+    // Several characters at once, as an input method commits a word: each
+    // is typed in turn, and the answer is that of the last one that found a
+    // row, or -1 when none did.
+    int type(const QString &text);
+
+    // The prefix typed so far, empty once it has been reset.
+    QString prefix() const;
 
     // The first row that begins with `prefix`, ignoring case, or -1.
     static int firstMatch(const QStringList &items, const QString &prefix);

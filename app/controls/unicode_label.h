@@ -10,6 +10,7 @@ namespace tracuu {
 // top edges. An ampersand marks the next character as an access key (shown
 // underlined); a doubled one shows one ampersand.
 class TTntLabel : public TGraphicControl {
+    Q_OBJECT
 public:
     explicit TTntLabel(QWidget *parent);
 

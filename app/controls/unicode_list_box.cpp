@@ -1,7 +1,12 @@
 #include "unicode_list_box.h"
 
+#include "accessible_text.h"
+
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
 namespace tracuu {
@@ -41,12 +46,48 @@ TTntListBox::TTntListBox(QWidget *parent) : QListWidget(parent)
     setTextElideMode(Qt::ElideNone);
     // Scroll by whole rows, as a classic list box does.
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+
+    auto *overlay = new QLabel(viewport());
+    overlay->setObjectName(QStringLiteral("composition"));
+    overlay->setTextFormat(Qt::RichText);
+    overlay->setFrameStyle(QFrame::Box | QFrame::Plain);
+    overlay->setForegroundRole(QPalette::ToolTipText);
+    overlay->setBackgroundRole(QPalette::ToolTipBase);
+    overlay->setAutoFillBackground(true);
+    overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    overlay->setContentsMargins(3, 0, 3, 0);
+    overlay->hide();
+    overlay_ = overlay;
+
+    prefixExpiry_.setSingleShot(true);
+    connect(&prefixExpiry_, &QTimer::timeout, this, &TTntListBox::updateComposition);
+
+    selectionWatch_ = connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (ownChanges_ > 0) {
+            lastSelected_ = itemIndex();
+        } else if (!settlePending_) {
+            // An assistive technology clears the selection, then selects
+            // its row without clearing the old one; what it meant is known
+            // once it is done.
+            settlePending_ = true;
+            QMetaObject::invokeMethod(this, &TTntListBox::selectionChangedElsewhere, Qt::QueuedConnection);
+        }
+    });
+}
+
+TTntListBox::~TTntListBox()
+{
+    // The item view clears its selection while it is destroyed, after this
+    // class is gone.
+    disconnect(selectionWatch_);
 }
 
 void TTntListBox::setItems(const QStringList &items)
 {
+    ++ownChanges_;
     clear();
     addItems(items);
+    --ownChanges_;
     typeAhead_.setItems(items);
 }
 
@@ -54,6 +95,7 @@ void TTntListBox::setListFont(const FontDef &font)
 {
     fontDef_ = font;
     applyFont(*this, font, QPalette::Text);
+    overlay_->setFont(this->font());
 }
 
 void TTntListBox::setItemHeight(int height)
@@ -70,31 +112,63 @@ int TTntListBox::itemIndex() const
 
 void TTntListBox::setItemIndex(int index)
 {
+    ++ownChanges_;
     if (index < 0 || index >= count()) {
         clearSelection();
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-        return;
+    } else {
+        setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
     }
-    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    --ownChanges_;
 }
 
 template <typename Action> void TTntListBox::userAction(Action action)
 {
     const int before = itemIndex();
+    ++ownChanges_;
     action();
+    --ownChanges_;
     if (itemIndex() != before)
         raiseClick();
 }
 
 void TTntListBox::raiseClick()
 {
+    lastSelected_ = itemIndex();
     if (onClick_)
         onClick_(this);
 }
 
-void TTntListBox::typed(QChar c)
+void TTntListBox::selectionChangedElsewhere()
 {
-    const int row = typeAhead_.type(c);
+    settlePending_ = false;
+    // The row chosen: the selected one that is new; none chosen, the one
+    // the list had, since a list box keeps its one selected row.
+    int chosen = lastSelected_;
+    for (const QModelIndex &index : selectionModel()->selectedIndexes())
+        if (index.row() != lastSelected_) {
+            chosen = index.row();
+            break;
+        }
+    const int before = lastSelected_;
+    if (chosen >= 0 && chosen < count()) {
+        setItemIndex(chosen);
+    } else {
+        setItemIndex(-1);
+        chosen = -1;
+    }
+    if (chosen >= 0 && chosen != before)
+        raiseClick();
+}
+
+void TTntListBox::typed(const QString &text)
+{
+    selectTyped(typeAhead_.type(text));
+    prefixExpiry_.start(int(TypeAhead::resetMs));
+}
+
+void TTntListBox::selectTyped(int row)
+{
     if (row < 0 || row >= count())
         return;
     setItemIndex(row);
@@ -107,15 +181,16 @@ void TTntListBox::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers();
     if (event->key() == Qt::Key_Backspace && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
-        typed(TypeAhead::backspace);
+        typed(QString(TypeAhead::backspace));
+        updateComposition();
         event->accept();
         return;
     }
     const QString text = event->text();
     const bool printable = !text.isEmpty() && text.at(0).isPrint();
     if (printable && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        for (QChar c : text)
-            typed(c);
+        typed(text);
+        updateComposition();
         event->accept();
         return;
     }
@@ -162,11 +237,68 @@ void TTntListBox::navigate(QKeyEvent *event)
 
 void TTntListBox::inputMethodEvent(QInputMethodEvent *event)
 {
-    // Text an input method commits (Vietnamese typing) counts as typed.
+    event->accept();
+    // Acting on a commit changes the current row, and the item view then
+    // resets the input context, which some input methods answer by sending
+    // their text once more: that is the same word, not a new one.
+    if (committing_)
+        return;
+    composing_ = event->preeditString();
+    QString committed;
     for (QChar c : event->commitString())
         if (c.isPrint())
-            typed(c);
-    event->accept();
+            committed.append(c);
+    if (!committed.isEmpty()) {
+        const QScopedValueRollback<bool> guard(committing_, true);
+        typed(committed);
+    }
+    updateComposition();
+}
+
+QVariant TTntListBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    switch (query) {
+    case Qt::ImEnabled: return testAttribute(Qt::WA_InputMethodEnabled);
+    case Qt::ImCursorRectangle: {
+        // Where the word being composed shows: the overlay's place.
+        const int h = itemHeight_ + 4;
+        const QRect r(0, viewport()->height() - h, viewport()->width(), h);
+        return QRect(viewport()->mapTo(this, r.topLeft()), r.size());
+    }
+    case Qt::ImHints: return int(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    default: return QListWidget::inputMethodQuery(query);
+    }
+}
+
+QString TTntListBox::compositionText() const
+{
+    return composing_.isEmpty() ? QString() : typeAhead_.prefix() + composing_;
+}
+
+void TTntListBox::updateComposition()
+{
+    const QString text = compositionText();
+    if (text.isEmpty()) {
+        overlay_->hide();
+    } else {
+        auto *label = static_cast<QLabel *>(overlay_);
+        label->setText(typeAhead_.prefix().toHtmlEscaped() + QStringLiteral("<u>") + composing_.toHtmlEscaped() +
+                       QStringLiteral("</u>"));
+        const int h = itemHeight_ + 4;
+        overlay_->setGeometry(0, viewport()->height() - h, viewport()->width(), h);
+        overlay_->show();
+    }
+    announceDescription(*this, text);
+    if (!typeAhead_.prefix().isEmpty() && !prefixExpiry_.isActive())
+        prefixExpiry_.start(int(TypeAhead::resetMs));
+}
+
+void TTntListBox::keepInputMethodsEnabled()
+{
+    // The item view switches input methods off whenever the focus comes or
+    // the current row changes to a row that cannot be edited.
+    if (!testAttribute(Qt::WA_InputMethodEnabled))
+        setAttribute(Qt::WA_InputMethodEnabled, true);
 }
 
 // Only the left button selects; the others are not passed to the item view.
@@ -217,6 +349,19 @@ void TTntListBox::focusInEvent(QFocusEvent *event)
     QListWidget::focusInEvent(event);
     if (!hadCurrent && itemIndex() < 0)
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    keepInputMethodsEnabled();
+}
+
+void TTntListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QListWidget::currentChanged(current, previous);
+    keepInputMethodsEnabled();
+}
+
+void TTntListBox::resizeEvent(QResizeEvent *event)
+{
+    QListWidget::resizeEvent(event);
+    updateComposition();
 }
 
 void TTntListBox::keyboardSearch(const QString &)

@@ -4,6 +4,7 @@
 #include "vcl_types.h"
 
 #include <QListWidget>
+#include <QTimer>
 
 #include <functional>
 
@@ -19,12 +20,25 @@ namespace tracuu {
 // selection as Up and Down do in a single column. Typed characters go to
 // the type-ahead search (TypeAhead), which selects the row it finds and
 // raises OnClick, also when that row was selected already.
+//
+// Input methods (Vietnamese typing) stay enabled while the list has the
+// focus. What an input method commits goes to the type-ahead as one typed
+// word: it selects one row and raises OnClick once. While a word is being
+// composed, it is shown, with the prefix typed before it, in a small
+// overlay at the bottom of the list, and given as the list's accessible
+// description; both clear when the prefix is reset.
+//
+// A selection made by any other way into the view (an assistive
+// technology's, say) counts as the user's: OnClick is raised, and the list
+// is never left without a row once it has one.
 class TTntListBox : public QListWidget {
+    Q_OBJECT
 public:
     using ClickHandler = std::function<void(QObject *sender)>;
     using Clock = TypeAhead::Clock;
 
     explicit TTntListBox(QWidget *parent);
+    ~TTntListBox() override;
 
     void setItems(const QStringList &items);
 
@@ -41,6 +55,13 @@ public:
     void setOnClick(ClickHandler handler) { onClick_ = std::move(handler); }
     void setClock(Clock clock) { typeAhead_.setClock(std::move(clock)); }
 
+    // What the overlay shows: the prefix and the word being composed, or
+    // nothing.
+    QString compositionText() const;
+    QWidget *compositionOverlay() const { return overlay_; }
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -49,6 +70,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyboardSearch(const QString &search) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
@@ -56,7 +79,11 @@ protected:
 private:
     // Runs a user action and raises OnClick if it changed the selection.
     template <typename Action> void userAction(Action action);
-    void typed(QChar c);
+    void typed(const QString &text);
+    void selectTyped(int row);
+    void keepInputMethodsEnabled();
+    void updateComposition();
+    void selectionChangedElsewhere();
     void navigate(QKeyEvent *event);
     void raiseClick();
 
@@ -64,6 +91,14 @@ private:
     int itemHeight_ = 18;
     ClickHandler onClick_;
     TypeAhead typeAhead_;
+    QString composing_;     // the input method's word in progress
+    bool committing_ = false;
+    bool settlePending_ = false;
+    int ownChanges_ = 0;    // > 0 while this class changes the selection itself
+    int lastSelected_ = -1; // the selection OnClick last reported, or -1
+    QWidget *overlay_ = nullptr;
+    QTimer prefixExpiry_;
+    QMetaObject::Connection selectionWatch_;
 };
 
 } // namespace tracuu

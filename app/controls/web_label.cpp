@@ -2,7 +2,6 @@
 
 #include "cursor_table.h"
 
-#include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
@@ -168,55 +167,16 @@ void TVrWebLabel::mouseReleaseEvent(QMouseEvent *event)
     }
     pressed_ = false;
     event->accept();
-    if (!mouseInside_)
-        return;
+    if (mouseInside_)
+        openLink();
+}
+
+void TVrWebLabel::openLink()
+{
     repaint();
     const bool opened = opener_ && opener_(QUrl(url_));
     if (!opened && OnError)
         OnError(this);
-}
-
-namespace {
-
-class WebLabelAccessible : public QAccessibleWidget {
-public:
-    explicit WebLabelAccessible(TVrWebLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        auto *label = static_cast<TVrWebLabel *>(widget());
-        switch (t) {
-        case QAccessible::Name: return label->caption();
-        case QAccessible::Value:
-        case QAccessible::Description: return label->url();
-        default: return QAccessibleWidget::text(t);
-        }
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.linked = true;
-        s.focusable = false;
-        return s;
-    }
-};
-
-QAccessibleInterface *webLabelFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("tracuu::TVrWebLabel") && object && object->isWidgetType())
-        return new WebLabelAccessible(static_cast<TVrWebLabel *>(object));
-    return nullptr;
-}
-
-} // namespace
-
-void installWebLabelAccessibility()
-{
-    static bool installed = false;
-    if (!installed) {
-        QAccessible::installFactory(webLabelFactory);
-        installed = true;
-    }
 }
 
 } // namespace tracuu

@@ -37,6 +37,11 @@ public:
     int cursorNumber() const { return cursorNumber_; }
 
     bool mouseInside() const { return mouseInside_; }
+
+    // What a click on the link does: repaint in the current look, hand the
+    // address to the opener, raise OnError if that fails. An assistive
+    // technology's press action does the same.
+    void openLink();
     // The rectangle the text is laid out and clipped in: the control less
     // the outline width on every side.
     QRect textRect() const;
@@ -74,7 +79,5 @@ private:
     Opener opener_;
 };
 
-// Lets assistive technologies see the label as a link with its address.
-void installWebLabelAccessibility();
 
 } // namespace tracuu

@@ -1,5 +1,6 @@
 # Helpers for the tests that drive the real program on a virtual X screen.
-# Sourced by the test scripts, which run inside xvfb-run.
+# Sourced by the test scripts; each runs itself on a screen of its own with
+# on_virtual_screen.
 
 fail() { echo "FAIL: $*" >&2; summary; exit 1; }
 
@@ -17,17 +18,43 @@ need() {
     done
 }
 
-# A private runtime directory, as a desktop session has one.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+# Runs "$@" on a new virtual screen of size $1 (WIDTHxHEIGHT), then ends
+# the screen. The server picks a free display number itself and reports it
+# once it accepts connections, so parallel tests never race for a number.
+on_virtual_screen() {
+    local size=$1 fifo dir rc
+    shift
+    command -v Xvfb >/dev/null || { echo "FAIL: Xvfb is not installed (./dev.sh test installs it)" >&2; return 1; }
+    dir=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$dir/display" >"$dir/log" 2>&1 &
+    local server=$!
+    for _ in $(seq 150); do
+        grep -q '[0-9]' "$dir/display" 2>/dev/null && break
+        sleep 0.1
+    done
+    if ! grep -q '[0-9]' "$dir/display"; then
+        echo "FAIL: the virtual screen did not start: $(cat "$dir/log")" >&2
+        kill "$server" 2>/dev/null
+        rm -rf "$dir"
+        return 1
+    fi
+    DISPLAY=":$(tr -dc 0-9 <"$dir/display")" "$@"
+    rc=$?
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    rm -rf "$dir"
+    return $rc
+}
+
+# Starts a window manager so the window gets a real frame, and gives the
+# session a private runtime directory, as a desktop session has one (the
+# scripts' exit traps remove it).
+start_window_manager() {
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
-fi
-
-# Starts a window manager so the window gets a real frame.
-start_window_manager() {
     openbox --sm-disable >/dev/null 2>&1 &
     WM_PID=$!
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done
@@ -85,4 +112,13 @@ eventually() {
         sleep 0.1
     done
     return 1
+}
+
+# Whether the inverted disc of the place whose marker box is at ($4, $5)
+# shows on map $3 (a JPEG file), for a client area at ($1, $2): its centre
+# shows the map inverted.
+disc_shown_at() {
+    local r g b
+    read -r r g b <<<"$(picture_pixel "$3" $(($4 + 32 - 224)) $(($5 + 32 - 72)))"
+    close_to "$(screen_pixel $(($1 + $4 + 32)) $(($2 + $5 + 32)))" "$((255 - r)) $((255 - g)) $((255 - b))" 8
 }

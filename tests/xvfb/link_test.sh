@@ -6,14 +6,16 @@
 set -u
 program=$1
 here=$(dirname "$0")
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
 . "$here/lib.sh"
+if [ -z "${DISPLAY:-}" ]; then
+    on_virtual_screen 1280x800 "$0" "$@"
+    exit
+fi
 need openbox xdotool xprop xwininfo import
 start_window_manager
 scratch=$(mktemp -d)
-trap 'kill $WM_PID 2>/dev/null; rm -rf "$scratch"' EXIT
+pid=
+trap 'kill $pid $WM_PID 2>/dev/null; rm -rf "$scratch" "$XDG_RUNTIME_DIR"' EXIT
 
 cat >"$scratch/xdg-open" <<'STANDIN'
 #!/bin/sh
@@ -35,21 +37,23 @@ count_colour() { # counts pixels of colour $1 in the link's rectangle
 }
 silver() { [ "$(count_colour '#C0C0C0')" -gt 50 ] && [ "$(count_colour '#00FFFF')" -eq 0 ]; }
 aqua() { [ "$(count_colour '#00FFFF')" -gt 50 ] && [ "$(count_colour '#C0C0C0')" -eq 0 ]; }
-eventually silver || fail "the link is not silver before hovering"
+eventually silver && pass "the link is silver" || failed "the link is not silver before hovering"
 xdotool mousemove $((cx + 916)) $((cy + 12))
-eventually aqua || fail "the link does not turn aqua under the pointer"
-echo "hover turns the link aqua"
+eventually aqua && pass "hover turns the link aqua" || failed "the link does not turn aqua under the pointer"
 
 xdotool click 1
 opened() { [ -s "$scratch/opened" ]; }
 eventually opened || fail "no opener was started"
 sleep 0.5 # time for a second, wrong, start to show
-[ "$(wc -l <"$scratch/opened")" -eq 1 ] || fail "the opener ran $(wc -l <"$scratch/opened") times"
-[ "$(cat "$scratch/opened")" = "https://vanduc.example" ] || fail "opened '$(cat "$scratch/opened")'"
-echo "a click opened https://vanduc.example once"
+if [ "$(wc -l <"$scratch/opened")" -ne 1 ]; then
+    failed "the opener ran $(wc -l <"$scratch/opened") times"
+elif [ "$(cat "$scratch/opened")" != "https://vanduc.example" ]; then
+    failed "opened '$(cat "$scratch/opened")'"
+else
+    pass "a click opened https://vanduc.example once"
+fi
 
 # Moving away restores the silver look.
 xdotool mousemove 600 400
-eventually silver || fail "still aqua after the pointer left"
-kill "$pid"
-echo "1 passed, 0 failed"
+eventually silver && pass "silver again once the pointer left" || failed "still aqua after the pointer left"
+finish

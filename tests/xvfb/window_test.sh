@@ -10,15 +10,15 @@ set -u
 program=$1
 maps=$2
 here=$(dirname "$0")
+. "$here/lib.sh"
 if [ -z "${DISPLAY:-}" ]; then
     rc=0
     for size in 1280x1024 1280x800; do
         echo "== screen $size"
-        SCREEN_SIZE=$size xvfb-run -a -s "-screen 0 ${size}x24" "$0" "$@" || rc=1
+        on_virtual_screen "$size" "$0" "$@" || rc=1
     done
     exit $rc
 fi
-. "$here/lib.sh"
 need openbox xdotool xprop xwininfo import convert
 read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print w, h}')
 start_window_manager
@@ -96,17 +96,13 @@ eventually overview_shown && pass "the overview is shown" || failed "the overvie
 # "t" selects Tam Hiệp Sạn Đạo (105): taytong, marker box at (704, 272).
 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
 xdotool key --window "$win" t
-px=$((704 + 32 - 224)) py=$((272 + 32 - 72))
-read -r r g b <<<"$(picture_pixel "$maps/taytong.jpg" $px $py)"
-inverted="$((255 - r)) $((255 - g)) $((255 - b))"
-disc_shown() { close_to "$(screen_pixel $((cx + 704 + 32)) $((cy + 272 + 32)))" "$inverted" 8; }
-if eventually disc_shown; then
+if eventually disc_shown_at "$cx" "$cy" "$maps/taytong.jpg" 704 272; then
     # Just outside the disc the map shows as it is.
-    out=$(picture_pixel "$maps/taytong.jpg" $((px + 36)) $py)
+    out=$(picture_pixel "$maps/taytong.jpg" $((704 + 32 + 36 - 224)) $((272 + 32 - 72)))
     close_to "$(screen_pixel $((cx + 704 + 32 + 36)) $((cy + 272 + 32)))" "$out" 8 &&
         pass "inverted disc shown on Tam Hiệp Sạn Đạo" || failed "the map beside the disc is wrong"
 else
-    failed "disc centre shows ($(screen_pixel $((cx + 704 + 32)) $((cy + 272 + 32)))), the inverted map is ($inverted)"
+    failed "no inverted disc on Tam Hiệp Sạn Đạo: its centre shows ($(screen_pixel $((cx + 736)) $((cy + 304))))"
 fi
 
 # A window the user moves stays where it was put, also after a while and

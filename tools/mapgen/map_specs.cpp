@@ -2,6 +2,8 @@
 
 #include "noise.h"
 
+#include "locator/map_views.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -11,6 +13,13 @@ namespace mapgen {
 using locator::MapView;
 
 namespace {
+
+// Each map bears the title the program knows it by.
+QString title(MapView view)
+{
+    const std::u16string_view t = locator::regionTitle(view);
+    return QString::fromUtf16(t.data(), qsizetype(t.size()));
+}
 
 QList<QPointF> pts(std::initializer_list<QPointF> list)
 {
@@ -47,7 +56,7 @@ MapSpec makeDailyphu()
     MapSpec s;
     s.view = MapView::dailyphu;
     s.seed = 1101;
-    s.title = QStringLiteral("Đại Lý");
+    s.title = title(MapView::dailyphu);
     s.aridity = 0.15;
     s.towns = {{QStringLiteral("Đại Lý Phủ"), {186, 282}, TownKind::walled},
                {QStringLiteral("Thạch Cổ Trấn"), {486, 468}, TownKind::houses}};
@@ -71,7 +80,7 @@ MapSpec makeMongco()
     MapSpec s;
     s.view = MapView::mongco;
     s.seed = 2203;
-    s.title = QStringLiteral("Mông Cổ Tây Hạ");
+    s.title = title(MapView::mongco);
     s.aridity = 0.95;
     s.aridityNorth = 0.4; // grassland in the north, desert towards Tây Hạ
     s.cold = 0.55;
@@ -95,7 +104,7 @@ MapSpec makeTaytong()
     MapSpec s;
     s.view = MapView::taytong;
     s.seed = 3307;
-    s.title = QStringLiteral("Tây Tống");
+    s.title = title(MapView::taytong);
     s.aridity = 0.2;
     s.towns = {{QStringLiteral("Thành Đô Phủ"), {170, 262}, TownKind::walled},
                {QStringLiteral("Giang Tân Thôn"), {196, 452}, TownKind::houses},
@@ -135,7 +144,7 @@ MapSpec makeDongtong()
     MapSpec s;
     s.view = MapView::dongtong;
     s.seed = 4409;
-    s.title = QStringLiteral("Đông Tống");
+    s.title = title(MapView::dongtong);
     s.titleCorner = Corner::bottomRight;
     s.aridity = 0.1;
     s.towns = {{QStringLiteral("Đạo Hương Thôn"), {88, 332}, TownKind::houses},
@@ -174,7 +183,7 @@ MapSpec makeKimquoc()
     MapSpec s;
     s.view = MapView::kimquoc;
     s.seed = 5519;
-    s.title = QStringLiteral("Kim Quốc");
+    s.title = title(MapView::kimquoc);
     s.aridity = 0.5;
     s.cold = 0.35;
     s.towns = {{QStringLiteral("Vân Trung Trấn"), {276, 102}, TownKind::walled},

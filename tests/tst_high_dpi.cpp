@@ -1,0 +1,153 @@
+// The window on a scaled screen (run with QT_SCALE_FACTOR set): the layout
+// in logical pixels as at 96 dpi, the maps smooth at fractional scales and
+// pixel-exact at whole ones, the disc inverting exactly the device pixels
+// it covers on its place, and the hand cursor drawn at the screen's scale.
+#include "Unit1.h"
+#include "control_layer.h"
+#include "controls/cursor_table.h"
+#include "controls/image_control.h"
+#include "controls/jpeg_image.h"
+#include "controls/unicode_list_box.h"
+#include "controls/web_label.h"
+
+#include <QBitmap>
+#include <QScreen>
+#include <QTest>
+
+#include <cmath>
+
+using namespace tracuu;
+using locator::MapView;
+
+namespace {
+
+// Sum of absolute channel differences over two equal-sized images.
+qint64 difference(const QImage &a, const QImage &b)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum;
+}
+
+} // namespace
+
+class TestHighDpi : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void layoutInLogicalPixels();
+    void mapsAtTheScreensScale();
+    void discOnItsPlace();
+    void handCursorAtTheScreensScale();
+
+private:
+    QImage grab() const { return window_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    void select(int row);
+
+    std::unique_ptr<TForm1> window_;
+    qreal ratio_ = 1;
+};
+
+void TestHighDpi::initTestCase()
+{
+    initialiseControlLayer();
+    ratio_ = QGuiApplication::primaryScreen()->devicePixelRatio();
+    QVERIFY2(ratio_ > 1, "run with QT_SCALE_FACTOR above 1");
+}
+
+void TestHighDpi::init()
+{
+    window_ = std::make_unique<TForm1>();
+    window_->readDefinition(TFORM1());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TestHighDpi::cleanup()
+{
+    window_.reset();
+}
+
+void TestHighDpi::select(int row)
+{
+    TTntListBox &list = *window_->listv;
+    list.scrollToItem(list.item(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+}
+
+void TestHighDpi::layoutInLogicalPixels()
+{
+    QCOMPARE(window_->size(), QSize(1021, 603));
+    QCOMPARE(window_->trangchu->geometry(), QRect(224, 72, 797, 531));
+    QCOMPARE(window_->listv->geometry(), QRect(0, 72, 217, 529));
+    const QImage shot = grab();
+    QCOMPARE(shot.size(), QSize(qRound(1021 * ratio_), qRound(603 * ratio_)));
+}
+
+void TestHighDpi::mapsAtTheScreensScale()
+{
+    select(71); // Tam Hiệp Sạn Đạo, taytong; the disc is far from the corner compared
+    const QImage shot = grab();
+    const QImage &map = static_cast<TJPEGImage *>(window_->taytong->picture().graphic())->image();
+    // The map area's top-left 200 x 150 logical pixels, in device pixels.
+    const QRect area(qCeil(224 * ratio_), qCeil(72 * ratio_), qFloor(200 * ratio_), qFloor(150 * ratio_));
+    QImage seen = shot.copy(area);
+    seen.setDevicePixelRatio(1);
+    const QSize device(qRound(797 * ratio_), qRound(531 * ratio_));
+    const QImage smooth = map.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .copy(QRect(area.topLeft() - QPoint(qRound(224 * ratio_), qRound(72 * ratio_)),
+                                          area.size()));
+    const QImage repeated = map.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                .copy(QRect(area.topLeft() - QPoint(qRound(224 * ratio_), qRound(72 * ratio_)),
+                                            area.size()));
+    if (ratio_ == std::floor(ratio_)) {
+        QCOMPARE(seen, repeated); // whole scales: every pixel repeated exactly
+    } else {
+        const qint64 toSmooth = difference(seen, smooth), toRepeated = difference(seen, repeated);
+        QVERIFY2(toSmooth * 4 < toRepeated, qPrintable(QStringLiteral("%1 %2").arg(toSmooth).arg(toRepeated)));
+    }
+}
+
+void TestHighDpi::discOnItsPlace()
+{
+    // The same map with the disc elsewhere is the reference for the pixels
+    // under the disc.
+    select(97); // Xi Vưu Động, dailyphu, box at (882, 472)
+    const QImage reference = grab();
+    select(0); // Bách Hoa Cốc, dailyphu, box at (416, 528)
+    const QImage shot = grab();
+    const QPointF centre = QPointF(416 + 32.5, 528 + 32.5) * ratio_; // of the 65-pixel box
+    int inverted = 0;
+    for (int y = qFloor(528 * ratio_); y < qCeil((528 + 65) * ratio_) && y < shot.height(); ++y)
+        for (int x = qFloor(416 * ratio_); x < qCeil((416 + 65) * ratio_); ++x) {
+            const QRgb under = reference.pixel(x, y), seen = shot.pixel(x, y);
+            const QRgb inverse = qRgb(255 - qRed(under), 255 - qGreen(under), 255 - qBlue(under));
+            const double r = std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) / ratio_;
+            if (r <= 31.5)
+                QCOMPARE(seen, inverse); // inside: inverted once
+            else if (r >= 33.5)
+                QCOMPARE(seen, under); // outside: untouched
+            inverted += seen == inverse && seen != under;
+        }
+    QVERIFY(inverted > 3000 * ratio_ * ratio_);
+}
+
+void TestHighDpi::handCursorAtTheScreensScale()
+{
+    const QCursor hand = CursorTable::global().cursor(CursorTable::handPoint);
+    const int side = qRound(32 * ratio_);
+    QCOMPARE(hand.bitmap().size(), QSize(side, side));
+    QCOMPARE(hand.mask().size(), QSize(side, side));
+    QCOMPARE(hand.hotSpot(), QPoint(int(10 * ratio_), int(5 * ratio_)));
+    QCOMPARE(hand.mask().toImage().pixelIndex(hand.hotSpot()), 1); // on the fingertip
+    QCOMPARE(window_->VrWebLabel1->cursor().bitmap().size(), QSize(side, side));
+}
+
+QTEST_MAIN(TestHighDpi)
+#include "tst_high_dpi.moc"
