@@ -1,11 +1,22 @@
 #pragma once
 
-#include "controls/graphic.h"
-#include "form_definition.h"
+// The main window, TForm1, and its one instance, Form1.
+//
+// Its controls, named as the window definition names them:
+//   trangchu   the overview map of the whole world, shown at start only
+//   dailyphu, mongco, taytong, dongtong, kimquoc
+//              the five region maps; exactly one map is shown at a time
+//   tron       the marker: a 65-pixel disc in which the map shows inverted
+//   TntLabel1  the title, "TRA CỨU ĐỊA ĐIỂM VẠN DỰC"
+//   TntLabel2  the list's heading, "Chọn Khu Vực:"
+//   VrWebLabel1  the link to the publisher's web site, at the top right
+//   listv      the list of the 98 places
+// The p<region> operations show one region's map; listvClick, bound to the
+// list's click event, shows the selected place.
 
-#include "locator/locator.h"
+#include "form.h"
 
-#include <QWidget>
+#include "locator.h"
 
 namespace tracuu {
 
@@ -14,22 +25,14 @@ class TShape;
 class TTntLabel;
 class TTntListBox;
 class TVrWebLabel;
-class WindowCentring;
 
-// The main window. It builds itself from its stored definition; its only
-// behaviour of its own is the answer to a selection in the list.
-class TForm1 : public QWidget, private locator::LocatorTarget {
+class TForm1 : public TForm, private locator::LocatorTarget {
     Q_OBJECT
 public:
     TForm1();
     ~TForm1() override;
 
-    // Creates the controls in stored order with their settings, loads the
-    // pictures and binds the list's click event. Throws on a picture record
-    // that does not fit or a stream the decoder rejects.
-    void readDefinition(const FormDef &definition, const PictureRegistry &registry = PictureRegistry::global());
-
-    // The controls, bound by name from the definition.
+    // The controls, bound by name once the definition has created them.
     TImage *dailyphu = nullptr;
     TShape *tron = nullptr;
     TImage *mongco = nullptr;
@@ -53,12 +56,11 @@ public:
     // marker on the place.
     void listvClick(QObject *sender);
 
+    // The picture control of a map view.
     TImage *picture(locator::MapView view) const;
-    const FormDef *definition() const { return definition_; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void controlsCreated() override;
 
 private:
     // What a selection does to the controls.
@@ -68,16 +70,8 @@ private:
     void setMarkerTop(int top) override;
 
     void applyRegion(locator::MapView region);
-    void createControl(const ControlDef &def, const PictureRegistry &registry);
-    void bindEvent(const ControlDef &def);
-    void scheduleFit();
-    void fitToControls();
 
-    const FormDef *definition_ = nullptr;
     locator::ViewState views_;
-    QList<QWidget *> controls_;
-    WindowCentring *centring_ = nullptr;
-    bool fitPending_ = false;
 };
 
 // The one main window, set while it reads its definition.

@@ -8,7 +8,7 @@
 #include "controls/unicode_list_box.h"
 #include "controls/web_label.h"
 
-#include "locator/catalogue.h"
+#include "catalogue.h"
 
 #include <QAccessibleWidget>
 

@@ -1,6 +1,6 @@
 #include "form_definition.h"
 
-#include "locator/catalogue.h"
+#include "catalogue.h"
 
 namespace tracuu {
 
@@ -98,19 +98,13 @@ FormDef build()
     link.bounds = {816, 0, 201, 25};
     link.link.caption = QString::fromLatin1(publisherUrl);
     link.link.url = QString::fromLatin1(publisherUrl);
+    // The fonts differ from the link's defaults. The definition also stores
+    // a white fill and halo, Transparent on and cursor 99 (the pointing
+    // hand): the link's defaults, so they are not given again here.
     link.link.fontLeave = {QStringLiteral("Arial"),     -16, true, false, true, TColor::clSilver,
                            FontCharset::DEFAULT_CHARSET};
     link.link.fontEnter = {QStringLiteral("Arial"),     -16, true, false, true, TColor::clAqua,
                            FontCharset::DEFAULT_CHARSET};
-    link.link.colorLeave = TColor::clWhite;
-    link.link.colorEnter = TColor::clBlue;
-    link.link.outlineColor = TColor::clWhite;
-    link.link.outlineVisible = true;
-    link.link.outlineWidth = 1;
-    link.link.alignment = Qt::AlignHCenter;
-    link.link.wordWrap = true;
-    link.link.transparent = true;
-    link.link.cursor = 99;
     f.controls.push_back(link);
 
     f.controls.push_back(

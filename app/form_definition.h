@@ -1,11 +1,13 @@
 #pragma once
 
-// The stored definition of the main window: its properties and its eleven
-// controls in stored order, which is the order of creation and painting.
-// It is data, so tests can read it and hand in a variant of it.
+// The stored definition of a window: its properties and its controls in
+// stored order, which is the order of creation and painting. It is data, so
+// tests can read it and hand in a variant of it. Fields marked "stored
+// without effect" are kept as the definition holds them; nothing reads them.
 
 #include "controls/shape.h"
 #include "controls/vcl_types.h"
+#include "controls/web_label.h"
 
 #include <QFlags>
 #include <QRect>
@@ -17,22 +19,6 @@ namespace tracuu {
 
 enum class ControlKind { TImage, TShape, TTntLabel, TVrWebLabel, TTntListBox };
 
-struct WebLinkDef {
-    QString caption;
-    QString url;
-    FontDef fontLeave;
-    FontDef fontEnter;
-    TColor colorLeave = TColor::clWhite;
-    TColor colorEnter = TColor::clBlue;
-    TColor outlineColor = TColor::clWhite;
-    bool outlineVisible = true;
-    int outlineWidth = 1;
-    Qt::Alignment alignment = Qt::AlignHCenter;
-    bool wordWrap = true;
-    bool transparent = true;
-    int cursor = 99;
-};
-
 struct ControlDef {
     QString name;
     ControlKind kind;
@@ -41,7 +27,7 @@ struct ControlDef {
     // Labels and the list.
     QString caption;
     FontDef font;
-    bool parentFont = true;
+    bool parentFont = true; // stored without effect: each text control has a font of its own
     bool transparent = false;
     bool autoSize = true;
     // Pictures: where the stored picture record is, a resource or a file.
@@ -53,15 +39,16 @@ struct ControlDef {
     // The list.
     QStringList items;
     int itemHeight = 0;
-    int tabOrder = -1;
-    QString onClick; // name of the window's method bound to the click event
+    int tabOrder = -1; // -1: not a tab stop; the first stop gets the focus
+    // Stored without effect: the window class binds its handlers itself.
+    QString onClick;
     // The web link.
-    WebLinkDef link;
+    WebLabelSettings link;
 };
 
 struct FormDef {
     QString name;
-    QString className;
+    QString className; // stored without effect
     QString caption;
     BorderStyle borderStyle = BorderStyle::bsSizeable;
     int borderIcons = 0; // BorderIcon flags
@@ -74,6 +61,8 @@ struct FormDef {
     TColor color = TColor::clBtnFace;
     FontDef font;
     QString icon; // resource
+    // Stored without effect: every position is given at 96 pixels per inch,
+    // the default font's line height, no creation handlers to order.
     int pixelsPerInch = 96;
     int textHeight = 13;
     bool oldCreateOrder = false;
@@ -85,6 +74,7 @@ struct FormDef {
 // The publisher's web address; the caption shows it without its scheme.
 inline constexpr const char *publisherUrl = "https://vanduc.example";
 
+// The main window's definition.
 const FormDef &TFORM1();
 
 } // namespace tracuu

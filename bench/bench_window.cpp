@@ -8,9 +8,10 @@
 #include "controls/image_control.h"
 #include "controls/jpeg_decoder.h"
 #include "controls/jpeg_image.h"
+#include "controls/picture_record_format.h"
 #include "controls/unicode_list_box.h"
 
-#include "locator/catalogue.h"
+#include "catalogue.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -112,8 +113,10 @@ int inprocess()
     for (MapView v : locator::regionViews) {
         // Floor: one libjpeg decode of the same stream, same settings.
         const QResource res(QStringLiteral(":/maps/%1.rec").arg(QLatin1String(locator::mapViewName(v).data())));
+        const qsizetype header = qsizetype(picture_record::jpegHeaderSize);
         const QByteArray stream =
-            QByteArrayView(reinterpret_cast<const char *>(res.data()) + 15, res.size() - 15).toByteArray();
+            QByteArrayView(reinterpret_cast<const char *>(res.data()) + header, res.size() - header)
+                .toByteArray();
         floorImages.emplace_back(797, 531, QImage::Format_RGB32);
         QElapsedTimer t;
         t.start();

@@ -16,7 +16,22 @@ export QT_QPA_PLATFORM=xcb
 
 pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'; }
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
-stop() { pkill -x "$1" 2>/dev/null || true; sleep 0.3; }
+# Ends a process this script started, by its id, and waits until it is gone.
+stop() {
+    kill "$1" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    kill -9 "$1" 2>/dev/null || true
+}
+# Runs screen_watch launch, ends what it started, prints the milliseconds.
+launch() {
+    local ms pid
+    read -r ms pid < <($watch launch "$@")
+    [ -n "${pid:-}" ] && stop "$pid"
+    echo "$ms"
+}
 
 # Without a window manager the program's client area opens at
 # ((1280 - 1021) / 2, (800 - 603) / 2) and feh's at the origin.
@@ -25,10 +40,10 @@ read -r r g b < <(pixel $maps/trangchu.jpg 400 300)
 
 start_ours=() start_feh=() start_bare=() start_text=()
 for _ in $(seq "$runs"); do
-    start_ours+=("$($watch launch $((ox + 224 + 400)) $((oy + 72 + 300)) $r $g $b -- "$build/app/tracuu")"); stop tracuu
-    start_feh+=("$($watch launch 400 300 $r $g $b -- feh -g 797x531+0+0 --no-menus "$maps/trangchu.jpg")"); stop feh
-    start_bare+=("$($watch launch 500 300 239 239 239 -- "$build/bench/bench_window" bare --wait)"); stop bench_window
-    start_text+=("$($watch launch 500 300 239 239 239 -- "$build/bench/bench_window" text --wait)"); stop bench_window
+    start_ours+=("$(launch $((ox + 224 + 400)) $((oy + 72 + 300)) $r $g $b -- "$build/app/tracuu")")
+    start_feh+=("$(launch 400 300 $r $g $b -- feh -g 797x531+0+0 --no-menus "$maps/trangchu.jpg")")
+    start_bare+=("$(launch 500 300 239 239 239 -- "$build/bench/bench_window" bare --wait)")
+    start_text+=("$(launch 500 300 239 239 239 -- "$build/bench/bench_window" text --wait)")
 done
 
 # Switching between two maps shown before: rows 3 (dongtong) and 4 (taytong).
@@ -36,6 +51,7 @@ px=100 py=450
 read -r dr dg db < <(pixel $maps/dongtong.jpg $px $py)
 read -r tr tg tb < <(pixel $maps/taytong.jpg $px $py)
 "$build/app/tracuu" &
+ours=$!
 sleep 1.5
 win=$(xdotool search --onlyvisible --name "Tra Cuu" | head -n 1)
 xdotool key --window "$win" End Home Down Down Down Down Up
@@ -49,12 +65,13 @@ flips() {
     done
 }
 switch_ours=($(flips "$win" Down Up $((ox + 224 + px)) $((oy + 72 + py))))
-stop tracuu
+stop "$ours"
 feh -g 797x531+0+0 --no-menus "$maps/dongtong.jpg" "$maps/taytong.jpg" &
+viewer=$!
 sleep 1
 fwin=$(xdotool search --onlyvisible --class feh | head -n 1)
 switch_feh=($(flips "$fwin" Right Left $px $py))
-stop feh
+stop "$viewer"
 
 inproc=$("$build/bench/bench_window" inprocess)
 mem=$("$build/bench/bench_window" memory)

@@ -1,8 +1,9 @@
 // Times what a user sees: runs a command, or sends a key, and polls one
 // screen pixel until it shows the expected colour.
-//   screen_watch launch X Y R G B -- COMMAND...   ms from start to the pixel
+//   screen_watch launch X Y R G B -- COMMAND...   ms from start to the pixel,
+//                                                 and the started process's id
 //   screen_watch key WINDOW KEY X Y R G B         ms from the key to the pixel
-// Prints the milliseconds, or "timeout".
+// Prints the milliseconds (or "timeout"), for launch followed by the id.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,16 +27,16 @@ bool matches(QScreen *screen, int x, int y, QColor want)
            std::abs(c.blue() - want.blue()) <= 10;
 }
 
-int watch(QScreen *screen, int x, int y, QColor want, const QElapsedTimer &t)
+int watch(QScreen *screen, int x, int y, QColor want, const QElapsedTimer &t, const char *suffix = "")
 {
     while (t.elapsed() < 20000) {
         if (matches(screen, x, y, want)) {
-            std::printf("%.1f\n", t.nsecsElapsed() / 1e6);
+            std::printf("%.1f%s\n", t.nsecsElapsed() / 1e6, suffix);
             return 0;
         }
         QThread::usleep(500);
     }
-    std::printf("timeout\n");
+    std::printf("timeout%s\n", suffix);
     return 1;
 }
 
@@ -57,8 +58,10 @@ int main(int argc, char **argv)
         process.setStandardOutputFile(QProcess::nullDevice());
         process.setStandardErrorFile(QProcess::nullDevice());
         process.setStandardInputFile(QProcess::nullDevice());
-        process.startDetached();
-        return watch(screen, a[2].toInt(), a[3].toInt(), want, t);
+        qint64 pid = 0;
+        process.startDetached(&pid);
+        const QByteArray id = " " + QByteArray::number(pid);
+        return watch(screen, a[2].toInt(), a[3].toInt(), want, t, id.constData());
     }
     if (a.size() == 9 && a[1] == QLatin1String("key")) {
         const QColor want(a[6].toInt(), a[7].toInt(), a[8].toInt());

@@ -48,23 +48,10 @@ MapView ViewState::current() const
     return MapView::trangchu;
 }
 
-bool ViewState::assign(MapView picture, bool visible)
+void ViewState::apply(const RegionOperation &operation)
 {
-    bool &flag = flags_[mapViewSlot(picture)];
-    if (flag == visible)
-        return false;
-    flag = visible;
-    return true;
-}
-
-std::array<AppliedAssignment, 6> ViewState::apply(const RegionOperation &operation)
-{
-    std::array<AppliedAssignment, 6> applied{};
-    for (std::size_t i = 0; i < applied.size(); ++i) {
-        const VisibilityAssignment step = operation[i];
-        applied[i] = {step.picture, step.visible, assign(step.picture, step.visible)};
-    }
-    return applied;
+    for (const VisibilityAssignment &step : operation)
+        assign(step.picture, step.visible);
 }
 
 } // namespace locator

@@ -64,15 +64,6 @@ using RegionOperation = std::array<VisibilityAssignment, 6>;
 // operation; asking for one gives nullptr.
 const RegionOperation *regionOperation(MapView region);
 
-// An assignment as it was applied: `changed` tells whether it flipped the
-// picture's flag, so that only effective changes need a repaint.
-struct AppliedAssignment {
-    MapView picture;
-    bool visible;
-    bool changed;
-    friend constexpr bool operator==(const AppliedAssignment &, const AppliedAssignment &) = default;
-};
-
 // Which pictures are visible. Outside an operation exactly one flag is set;
 // inside one, the hides run before the show, so the flags are kept one by
 // one rather than derived from a single value.
@@ -86,12 +77,12 @@ public:
     // the invariant holds.
     MapView current() const;
 
-    // Sets one flag; returns whether it changed.
-    bool assign(MapView picture, bool visible);
+    void assign(MapView picture, bool visible) { flags_[mapViewSlot(picture)] = visible; }
 
-    // Runs a region operation and reports each of its six assignments in
-    // order, with whether it changed a flag.
-    std::array<AppliedAssignment, 6> apply(const RegionOperation &operation);
+    // Runs a region operation's six assignments in order. Which of them
+    // change anything is the picture controls' affair: a control given the
+    // visibility it has does nothing.
+    void apply(const RegionOperation &operation);
 
 private:
     std::array<bool, 6> flags_{};

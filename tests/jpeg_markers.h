@@ -4,6 +4,8 @@
 // that check how the pictures were encoded, and builds the broken streams
 // and records the failure tests feed the program.
 
+#include "controls/picture_record_format.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QtEndian>
@@ -54,6 +56,19 @@ inline QByteArray withoutSegments(const QByteArray &jpeg, int marker)
         pos += 2 + length;
     }
     return out;
+}
+
+// The JPEG tag as bytes.
+inline QByteArray jpegTag()
+{
+    using tracuu::picture_record::jpegTag;
+    return QByteArray(jpegTag.data(), qsizetype(jpegTag.size()));
+}
+
+// The JPEG stream a stored picture record carries.
+inline QByteArray streamOf(const QByteArray &record)
+{
+    return record.mid(qsizetype(tracuu::picture_record::jpegHeaderSize));
 }
 
 // A stored picture record: the tag's length byte, the tag, the stream's

@@ -8,9 +8,10 @@
 #include "controls/unicode_list_box.h"
 #include "controls/web_label.h"
 
-#include "locator/catalogue.h"
+#include "catalogue.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace tracuu;
@@ -41,7 +42,8 @@ private slots:
 
 private:
     std::unique_ptr<TForm1> window_;
-    int clicks_ = 0;
+    int raised() const { return int(clickSpy_->count()); }
+    std::unique_ptr<QSignalSpy> clickSpy_;
     QList<QUrl> opened_;
 };
 
@@ -54,12 +56,8 @@ void TestAccessibility::init()
 {
     window_ = std::make_unique<TForm1>();
     window_->readDefinition(TFORM1());
-    clicks_ = 0;
     opened_.clear();
-    window_->listv->setOnClick([this](QObject *sender) {
-        ++clicks_;
-        window_->listvClick(sender);
-    });
+    clickSpy_ = std::make_unique<QSignalSpy>(window_->listv, &TTntListBox::OnClick);
     window_->VrWebLabel1->setOpener([this](const QUrl &url) {
         opened_.append(url);
         return true;
@@ -70,6 +68,7 @@ void TestAccessibility::init()
 
 void TestAccessibility::cleanup()
 {
+    clickSpy_.reset();
     window_.reset();
 }
 
@@ -80,7 +79,8 @@ void TestAccessibility::namesAndRoles_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("window") << QString() << QAccessible::Window
                             << QStringLiteral("Tra Cuu Dia Diem Van Duc _ vanduc.example");
-    QTest::newRow("title") << "TntLabel1" << QAccessible::StaticText << QStringLiteral("TRA CỨU ĐỊA ĐIỂM VẠN DỰC");
+    QTest::newRow("title") << "TntLabel1" << QAccessible::StaticText
+                           << QStringLiteral("TRA CỨU ĐỊA ĐIỂM VẠN DỰC");
     QTest::newRow("heading") << "TntLabel2" << QAccessible::StaticText << QStringLiteral("Chọn Khu Vực:");
     QTest::newRow("list") << "listv" << QAccessible::List << QStringLiteral("Chọn Khu Vực:");
     QTest::newRow("link") << "VrWebLabel1" << QAccessible::Link << QStringLiteral("https://vanduc.example");
@@ -111,7 +111,9 @@ void TestAccessibility::namesAndRoles()
 
 void TestAccessibility::pictureDescribesTheShownPlace()
 {
-    auto description = [this](MapView v) { return accessible(window_->picture(v))->text(QAccessible::Description); };
+    auto description = [this](MapView v) {
+        return accessible(window_->picture(v))->text(QAccessible::Description);
+    };
     for (MapView v : locator::allMapViews)
         QCOMPARE(description(v), QString());
     TTntListBox &list = *window_->listv;
@@ -160,13 +162,13 @@ void TestAccessibility::selectionThroughAccessibility()
         }
     };
     choose(10); // Cổ Lãng Dữ, on dongtong
-    QTRY_COMPARE(clicks_, 1);
+    QTRY_COMPARE(raised(), 1);
     QCOMPARE(list.itemIndex(), 10);
     QVERIFY(!window_->dongtong->isHidden());
     QVERIFY(window_->trangchu->isHidden());
     QCOMPARE(window_->tron->pos(), QPoint(640, 536));
     choose(97); // another row: one selected row, one more click
-    QTRY_COMPARE(clicks_, 2);
+    QTRY_COMPARE(raised(), 2);
     QCOMPARE(list.itemIndex(), 97);
     QCOMPARE(list.selectionModel()->selectedIndexes().size(), 1);
     QCOMPARE(list.currentRow(), 97);
@@ -175,7 +177,7 @@ void TestAccessibility::selectionThroughAccessibility()
     choose(97);
     QTest::qWait(20);
     QCOMPARE(list.itemIndex(), 97);
-    QCOMPARE(clicks_, 2);
+    QCOMPARE(raised(), 2);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,4 +1,4 @@
-#include "locator/catalogue.h"
+#include "catalogue.h"
 
 #include <QMap>
 #include <QRegularExpression>

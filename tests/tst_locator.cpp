@@ -1,4 +1,4 @@
-#include "locator/locator.h"
+#include "locator.h"
 
 #include <QStringList>
 #include <QTest>

@@ -9,11 +9,12 @@
 #include "controls/unicode_list_box.h"
 #include "controls/web_label.h"
 
-#include "locator/catalogue.h"
+#include "catalogue.h"
 
 #include <QInputMethodEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -133,7 +134,9 @@ private:
     const QImage &decodedPicture(MapView view) const;
 
     std::unique_ptr<TForm1> window_;
-    int clicks_ = 0;
+    // The list's click events; the window handles them as it binds them.
+    int raised() const { return int(clickSpy_->count()); }
+    std::unique_ptr<QSignalSpy> clickSpy_;
     qint64 now_ = 0;
 };
 
@@ -146,13 +149,8 @@ void TestMainWindow::init()
 {
     window_ = std::make_unique<TForm1>();
     window_->readDefinition(TFORM1());
-    clicks_ = 0;
+    clickSpy_ = std::make_unique<QSignalSpy>(window_->listv, &TTntListBox::OnClick);
     now_ = 10'000;
-    // Count the click events, then let the window handle them as bound.
-    window_->listv->setOnClick([this](QObject *sender) {
-        ++clicks_;
-        window_->listvClick(sender);
-    });
     window_->listv->setClock([this] { return now_; });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -160,6 +158,7 @@ void TestMainWindow::init()
 
 void TestMainWindow::cleanup()
 {
+    clickSpy_.reset();
     window_.reset();
 }
 
@@ -360,7 +359,8 @@ void TestMainWindow::mouseSelection()
     QFETCH(MapView, region);
     for (int r : rows)
         select(r);
-    QCOMPARE(clicks_, clicks);
+    QCOMPARE(raised(), clicks);
+    QCOMPARE(clickSpy_->last().at(0).value<QObject *>(), window_->listv); // the sender
     const locator::PlaceEntry *e = locator::placeAt(rows.last());
     QCOMPARE(window_->listv->itemIndex(), rows.last());
     QVERIFY(!window_->picture(region)->isHidden());
@@ -402,7 +402,7 @@ void TestMainWindow::mouseButtons()
     }
     QCOMPARE(list.itemIndex(), index);
     QCOMPARE(list.selectionModel()->selectedIndexes().size(), index < 0 ? 0 : 1);
-    QCOMPARE(clicks_, raised);
+    QCOMPARE(this->raised(), raised);
     QCOMPARE(window_->trangchu->isHidden(), index >= 0);
 }
 
@@ -441,7 +441,7 @@ void TestMainWindow::navigationKeys()
         lastIndex = window_->listv->itemIndex();
     }
     QCOMPARE(window_->listv->itemIndex(), index);
-    QCOMPARE(clicks_, clicks);
+    QCOMPARE(raised(), clicks);
     const locator::PlaceEntry *e = locator::placeAt(index);
     QVERIFY(!window_->picture(e->region)->isHidden());
     QCOMPARE(window_->tron->pos(), QPoint(e->left, e->top));
@@ -493,7 +493,7 @@ void TestMainWindow::typeAhead()
             typeText(window_->listv, s.text);
     }
     QCOMPARE(window_->listv->itemIndex(), index);
-    QCOMPARE(clicks_, clicks);
+    QCOMPARE(raised(), clicks);
     if (index >= 0) {
         const locator::PlaceEntry *e = locator::placeAt(index);
         QVERIFY(!window_->picture(e->region)->isHidden());
@@ -514,7 +514,7 @@ void TestMainWindow::typeAheadBringsTheRowIntoView()
     now_ += TypeAhead::resetMs;
     typeText(&list, QStringLiteral("t")); // the same row, current already
     QCOMPARE(list.itemIndex(), 71);
-    QCOMPARE(clicks_, 2);
+    QCOMPARE(raised(), 2);
     QVERIFY(list.viewport()->rect().contains(list.visualItemRect(list.item(71))));
 }
 
@@ -525,7 +525,7 @@ void TestMainWindow::inputMethodTyping()
     commit.setCommitString(QStringLiteral("Đô"));
     QCoreApplication::sendEvent(window_->listv, &commit);
     QCOMPARE(window_->listv->itemIndex(), 21); // "Đôn Hòang Cổ Thành (105)"
-    QCOMPARE(clicks_, 1);
+    QCOMPARE(raised(), 1);
 }
 
 namespace {
@@ -579,9 +579,7 @@ void TestMainWindow::inputMethodResendIsOneWord()
     // An input method that sends its word again when the current row
     // changes under it, as some do when the view resets the input context.
     bool resent = false;
-    list.setOnClick([&](QObject *sender) {
-        ++clicks_;
-        window_->listvClick(sender);
+    connect(&list, &TTntListBox::OnClick, this, [&] {
         if (!resent) {
             resent = true;
             commit(&list, QStringLiteral("cô "));
@@ -589,12 +587,12 @@ void TestMainWindow::inputMethodResendIsOneWord()
     });
     commit(&list, QStringLiteral("cô "));
     QCOMPARE(list.itemIndex(), 11);
-    QCOMPARE(clicks_, 1);
+    QCOMPARE(raised(), 1);
     // The prefix holds the word once: "cô t" still begins Cô Tô Thủy Tạ.
     now_ += 100;
     typeText(&list, QStringLiteral("t"));
     QCOMPARE(list.itemIndex(), 11);
-    QCOMPARE(clicks_, 2);
+    QCOMPARE(raised(), 2);
 }
 
 void TestMainWindow::compositionIsShown()
@@ -629,7 +627,7 @@ void TestMainWindow::selectionFromCodeRaisesNothing()
 {
     window_->listv->setItemIndex(5);
     QCOMPARE(window_->listv->itemIndex(), 5);
-    QCOMPARE(clicks_, 0);
+    QCOMPARE(raised(), 0);
     QVERIFY(!window_->trangchu->isHidden());
     QVERIFY(window_->tron->isHidden());
 }
@@ -645,7 +643,7 @@ void TestMainWindow::focusStaysOnTheList()
                        static_cast<QWidget *>(window_->TntLabel2)})
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(window_->listv->hasFocus());
-    QCOMPARE(clicks_, 0);
+    QCOMPARE(raised(), 0);
     QVERIFY(!window_->trangchu->isHidden());
 }
 

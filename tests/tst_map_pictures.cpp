@@ -4,7 +4,7 @@
 #include "map_painter.h"
 #include "map_specs.h"
 
-#include "locator/catalogue.h"
+#include "catalogue.h"
 
 #include <QFile>
 #include <QImage>

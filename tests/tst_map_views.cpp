@@ -1,8 +1,7 @@
-#include "locator/map_views.h"
+#include "map_views.h"
 
 #include <QTest>
 
-using locator::AppliedAssignment;
 using locator::MapView;
 using locator::RegionOperation;
 using locator::ViewState;
@@ -72,8 +71,8 @@ void TestMapViews::overviewHasNoOperation()
 }
 
 // Runs a sequence of operations from the initial state; after each one
-// exactly the last region is visible, and only the flags that flipped are
-// reported as changed.
+// exactly the last region is visible, and the only flags that flipped are
+// the old picture's and the new one's.
 void TestMapViews::effectiveChanges_data()
 {
     QTest::addColumn<QList<MapView>>("sequence");
@@ -92,14 +91,15 @@ void TestMapViews::effectiveChanges()
     MapView before = s.current();
     for (int step = 0; step < sequence.size(); ++step) {
         const MapView region = sequence[step];
-        const auto applied = s.apply(*locator::regionOperation(region));
+        const ViewState previous = s;
+        s.apply(*locator::regionOperation(region));
         int changes = 0;
-        for (const AppliedAssignment &a : applied) {
-            if (!a.changed)
+        for (MapView v : locator::allMapViews) {
+            if (s.isVisible(v) == previous.isVisible(v))
                 continue;
             ++changes;
             // The only flips: the old picture hidden, the new one shown.
-            QVERIFY((a.picture == before && !a.visible) || (a.picture == region && a.visible));
+            QVERIFY((v == before && !s.isVisible(v)) || (v == region && s.isVisible(v)));
         }
         QCOMPARE(changes, changesPerStep[step]);
         QCOMPARE(visibleCount(s), 1);

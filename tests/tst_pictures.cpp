@@ -83,8 +83,8 @@ private:
 void TestPictures::initTestCase()
 {
     const QByteArray rec = resourceBytes(QStringLiteral(":/maps/dailyphu.rec"));
-    QVERIFY(rec.size() > 15);
-    stream_ = rec.mid(15);
+    stream_ = streamOf(rec);
+    QVERIFY(!stream_.isEmpty());
 }
 
 void TestPictures::storedRecords_data()
@@ -101,12 +101,15 @@ void TestPictures::storedRecords()
     QVERIFY(res.isValid());
     QCOMPARE(res.compressionAlgorithm(), QResource::NoCompression); // carried as is
     const QByteArray rec = resourceBytes(res.fileName());
+    // The format the records share: 15 bytes before the stream.
+    QCOMPARE(jpegTag(), QByteArray("TJPEGImage"));
+    QCOMPARE(picture_record::jpegHeaderSize, size_t(15));
     QCOMPARE(int(uchar(rec[0])), 10);
-    QCOMPARE(rec.mid(1, 10), QByteArray("TJPEGImage"));
+    QCOMPARE(rec.mid(1, 10), jpegTag());
     const quint32 length = qFromLittleEndian<quint32>(rec.constData() + 11);
     QCOMPARE(qsizetype(length) + 15, rec.size());
-    QCOMPARE(uchar(rec[15]), uchar(0xFF));
-    QCOMPARE(uchar(rec[16]), uchar(0xD8));
+    QCOMPARE(uchar(streamOf(rec)[0]), uchar(0xFF));
+    QCOMPARE(uchar(streamOf(rec)[1]), uchar(0xD8));
     QCOMPARE(uchar(rec[rec.size() - 1]), uchar(0xD9));
 
     TPicture picture;
@@ -124,7 +127,7 @@ void TestPictures::tagLookup_data()
 {
     QTest::addColumn<QByteArray>("tag");
     QTest::addColumn<bool>("loaded");
-    QTest::newRow("exact") << QByteArray("TJPEGImage") << true;
+    QTest::newRow("exact") << jpegTag() << true;
     QTest::newRow("other case") << QByteArray("TJpegImage") << false;
     QTest::newRow("lower case") << QByteArray("tjpegimage") << false;
     QTest::newRow("prefix") << QByteArray("TJPEG") << false;
@@ -152,24 +155,24 @@ void TestPictures::mostRecentRegistrationFirst()
         void draw(QPainter &, const QRect &) override {}
     };
     PictureRegistry registry = jpegRegistry();
-    registry.registerClass({QStringLiteral("TJPEGImage"), {}, {}, [] { return std::make_unique<Marker>(); }});
+    registry.registerClass({QString::fromLatin1(jpegTag()), {}, {}, [] { return std::make_unique<Marker>(); }});
     TPicture picture;
-    picture.loadFromRecord(pictureRecord("TJPEGImage", stream_), registry);
+    picture.loadFromRecord(pictureRecord(jpegTag(), stream_), registry);
     QVERIFY(dynamic_cast<Marker *>(picture.graphic()));
 }
 
 void TestPictures::badRecords_data()
 {
     QTest::addColumn<QByteArray>("data");
-    const QByteArray good = pictureRecord("TJPEGImage", stream_);
+    const QByteArray good = pictureRecord(jpegTag(), stream_);
     QTest::newRow("empty record") << QByteArray();
     QTest::newRow("tag runs past the data") << QByteArray("\x0aTJPEG", 6);
     // Fewer than the four bytes of the stream's length after the tag.
     for (int n = 0; n < 4; ++n)
         QTest::addRow("length field of %d bytes", n) << good.left(11 + n);
     QTest::newRow("stream cut short") << good.left(good.size() - 1);
-    QTest::newRow("length lies") << pictureRecord("TJPEGImage", stream_, qint64(stream_.size()) + 100);
-    QTest::newRow("length near 4 GiB") << pictureRecord("TJPEGImage", stream_.left(100), 0xFFFFFFF0LL);
+    QTest::newRow("length lies") << pictureRecord(jpegTag(), stream_, qint64(stream_.size()) + 100);
+    QTest::newRow("length near 4 GiB") << pictureRecord(jpegTag(), stream_.left(100), 0xFFFFFFF0LL);
 }
 
 void TestPictures::badRecords()
@@ -194,7 +197,7 @@ void TestPictures::corruptHeaderFailsAtLoad()
     }
     TPicture picture;
     try {
-        picture.loadFromRecord(pictureRecord("TJPEGImage", bad), jpegRegistry());
+        picture.loadFromRecord(pictureRecord(jpegTag(), bad), jpegRegistry());
         QFAIL("no error for a corrupt frame header");
     } catch (const JpegError &e) {
         QVERIFY(QByteArray(e.what()).startsWith("JPEG error #"));
@@ -207,7 +210,7 @@ void TestPictures::decodeErrorAtDraw()
 {
     // Without quantisation tables the header reads, but decoding fails.
     TPicture picture;
-    picture.loadFromRecord(pictureRecord("TJPEGImage", withoutSegments(stream_, 0xDB)), jpegRegistry());
+    picture.loadFromRecord(pictureRecord(jpegTag(), withoutSegments(stream_, 0xDB)), jpegRegistry());
     auto *jpeg = dynamic_cast<TJPEGImage *>(picture.graphic());
     QVERIFY(jpeg);
     QCOMPARE(jpeg->size(), QSize(797, 531));
@@ -222,7 +225,7 @@ void TestPictures::decodeErrorAtDraw()
 void TestPictures::decodesOnceOnFirstDraw()
 {
     TPicture picture;
-    picture.loadFromRecord(pictureRecord("TJPEGImage", stream_), jpegRegistry());
+    picture.loadFromRecord(pictureRecord(jpegTag(), stream_), jpegRegistry());
     auto *jpeg = static_cast<TJPEGImage *>(picture.graphic());
     QImage target(797, 531, QImage::Format_RGB32);
     QPainter p(&target);
@@ -238,7 +241,7 @@ void TestPictures::decodesOnceOnFirstDraw()
 void TestPictures::decodesAsLibjpegAtBestQuality()
 {
     TPicture picture;
-    picture.loadFromRecord(pictureRecord("TJPEGImage", stream_), jpegRegistry());
+    picture.loadFromRecord(pictureRecord(jpegTag(), stream_), jpegRegistry());
     auto *jpeg = static_cast<TJPEGImage *>(picture.graphic());
     QImage target(797, 531, QImage::Format_RGB32);
     QPainter p(&target);
@@ -256,7 +259,7 @@ void TestPictures::eightBitScreenGets236Colours()
     TJPEGImage::setScreenBitsPerPixel(8);
     const auto restore = qScopeGuard([before] { TJPEGImage::setScreenBitsPerPixel(before); });
     TPicture picture;
-    picture.loadFromRecord(pictureRecord("TJPEGImage", stream_), jpegRegistry());
+    picture.loadFromRecord(pictureRecord(jpegTag(), stream_), jpegRegistry());
     auto *jpeg = static_cast<TJPEGImage *>(picture.graphic());
     QImage target(797, 531, QImage::Format_RGB32);
     QPainter p(&target);
@@ -276,7 +279,7 @@ void TestPictures::pictureFillsItsControl()
     window.setPalette(pal);
     auto *image = new TImage(&window);
     image->setGeometry(50, 40, 797, 531);
-    image->loadPicture(pictureRecord("TJPEGImage", stream_), jpegRegistry());
+    image->loadPicture(pictureRecord(jpegTag(), stream_), jpegRegistry());
     QVERIFY(image->testAttribute(Qt::WA_OpaquePaintEvent));
     const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     auto *jpeg = static_cast<TJPEGImage *>(image->picture().graphic());

@@ -4,16 +4,16 @@
 #include "application.h"
 #include "control_layer.h"
 #include "controls/cursor_table.h"
-#include "controls/web_label.h"
 #include "controls/errors.h"
 #include "controls/jpeg_image.h"
+#include "controls/web_label.h"
 #include "jpeg_markers.h"
 #include "window_geometry.h"
 
 #include <QAccessible>
 #include <QFile>
-#include <QScreen>
 #include <QResource>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -65,7 +65,7 @@ private slots:
 // its main calls.
 void TestStartup::controlLayerRegistrations()
 {
-    const GraphicClass *jpeg = PictureRegistry::global().find("TJPEGImage");
+    const GraphicClass *jpeg = PictureRegistry::global().find(jpegTag());
     QVERIFY(jpeg);
     QCOMPARE(jpeg->extensions, (QStringList{QStringLiteral("jpeg"), QStringLiteral("jpg")}));
     QCOMPARE(jpeg->description, QStringLiteral("JPEG Image File"));
@@ -86,7 +86,7 @@ void TestStartup::controlLayerRegistrations()
     QCOMPARE(a->role(), QAccessible::Link);
 
     initialiseControlLayer(); // once is enough
-    QCOMPARE(PictureRegistry::global().find("TJPEGImage"), jpeg);
+    QCOMPARE(PictureRegistry::global().find(jpegTag()), jpeg);
 }
 
 void TestStartup::title_data()
@@ -303,7 +303,7 @@ void TestStartup::decodeErrorAtFirstPaintIsShownOnce()
     QTemporaryDir dir;
     // No quantisation tables: the header reads, the decode fails.
     const FormDef def = definitionWithOverview(
-        pictureRecord("TJPEGImage", withoutSegments(overviewRecord().mid(15), 0xDB)), dir);
+        pictureRecord(jpegTag(), withoutSegments(streamOf(overviewRecord()), 0xDB)), dir);
     TForm1 window;
     window.readDefinition(def);
     window.show();

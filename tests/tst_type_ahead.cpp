@@ -2,7 +2,7 @@
 // prefix and its reset, Backspace, and how typed letters are compared.
 #include "controls/type_ahead.h"
 
-#include "locator/catalogue.h"
+#include "catalogue.h"
 
 #include <QTest>
 
@@ -80,7 +80,8 @@ void TestTypeAhead::rows_data()
     QTest::newRow("upper case P H") << typed("PH") << L{63, 63};
     QTest::newRow("the double space of Miêu Lĩnh")
         << typed("miêu lĩnh  (") << L{51, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56};
-    QTest::newRow("one space is not two") << typed("miêu lĩnh (") << L{51, 56, 56, 56, 56, 56, 56, 56, 56, 56, -1};
+    QTest::newRow("one space is not two")
+        << typed("miêu lĩnh (") << L{51, 56, 56, 56, 56, 56, 56, 56, 56, 56, -1};
 
     // Vietnamese capitals and small letters are one letter.
     QTest::newRow("Đ") << typed("Đ") << L{17};
@@ -119,7 +120,8 @@ void TestTypeAhead::words_data()
     QTest::addColumn<QString>("prefix");
     // What an input method commits: the word and the space that ended it.
     QTest::newRow("cô") << QStringLiteral("cô ") << 11 << QStringLiteral("cô ");
-    QTest::newRow("đồ: the space finds nothing, the row stays") << QStringLiteral("đồ ") << 25 << QStringLiteral("đồ ");
+    QTest::newRow("đồ: the space finds nothing, the row stays")
+        << QStringLiteral("đồ ") << 25 << QStringLiteral("đồ ");
     QTest::newRow("cử") << QStringLiteral("cử ") << 13 << QStringLiteral("cử ");
     QTest::newRow("a word no label begins with") << QStringLiteral("xyz") << 97 << QStringLiteral("xyz");
     QTest::newRow("nothing at all") << QStringLiteral("zz") << -1 << QStringLiteral("zz");

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QBitmap>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -55,7 +56,7 @@ private:
     std::unique_ptr<TForm1> window_;
     QList<QUrl> opened_;
     bool openSucceeds_ = true;
-    int errors_ = 0, enters_ = 0, leaves_ = 0;
+    std::unique_ptr<QSignalSpy> errors_, enters_, leaves_;
 };
 
 void TestWebLabel::initTestCase()
@@ -69,14 +70,13 @@ void TestWebLabel::init()
     window_->readDefinition(TFORM1());
     opened_.clear();
     openSucceeds_ = true;
-    errors_ = enters_ = leaves_ = 0;
     link()->setOpener([this](const QUrl &url) {
         opened_.append(url);
         return openSucceeds_;
     });
-    link()->OnError = [this](QObject *) { ++errors_; };
-    link()->OnMouseEnter = [this](QObject *) { ++enters_; };
-    link()->OnMouseLeave = [this](QObject *) { ++leaves_; };
+    errors_ = std::make_unique<QSignalSpy>(link(), &TVrWebLabel::OnError);
+    enters_ = std::make_unique<QSignalSpy>(link(), &TVrWebLabel::OnMouseEnter);
+    leaves_ = std::make_unique<QSignalSpy>(link(), &TVrWebLabel::OnMouseLeave);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QTest::mouseMove(window_.get(), QPoint(500, 300)); // start away from the link
@@ -84,6 +84,9 @@ void TestWebLabel::init()
 
 void TestWebLabel::cleanup()
 {
+    errors_.reset();
+    enters_.reset();
+    leaves_.reset();
     window_.reset();
 }
 
@@ -102,7 +105,7 @@ void TestWebLabel::settings()
     QCOMPARE(l.fontLeave().color, TColor::clSilver);
     QCOMPARE(l.fontEnter().color, TColor::clAqua);
     QVERIFY(l.transparent());
-    QCOMPARE(l.cursorNumber(), 99);
+    QCOMPARE(l.cursorNumber(), CursorTable::handPoint);
     QCOMPARE(l.textRect(), QRect(1, 1, 199, 23));
     QVERIFY(!l.mouseInside());
 }
@@ -111,10 +114,10 @@ void TestWebLabel::hover()
 {
     QTest::mouseMove(window_.get(), inside());
     QTRY_VERIFY(link()->mouseInside());
-    QCOMPARE(enters_, 1);
+    QCOMPARE(enters_->count(), 1);
     QTest::mouseMove(window_.get(), QPoint(700, 300));
     QTRY_VERIFY(!link()->mouseInside());
-    QCOMPARE(leaves_, 1);
+    QCOMPARE(leaves_->count(), 1);
     // Also where no text is drawn: the rectangle's corners.
     QTest::mouseMove(window_.get(), link()->geometry().bottomLeft());
     QTRY_VERIFY(link()->mouseInside());
@@ -171,7 +174,7 @@ void TestWebLabel::mouseSequences()
     QCOMPARE(opened_.size(), opens);
     for (const QUrl &u : opened_)
         QCOMPARE(u, QUrl(QStringLiteral("https://vanduc.example")));
-    QCOMPARE(errors_, 0);
+    QCOMPARE(errors_->count(), 0);
 }
 
 void TestWebLabel::failedOpenChangesNothing()
@@ -183,7 +186,7 @@ void TestWebLabel::failedOpenChangesNothing()
     const int windows = QApplication::topLevelWidgets().size();
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, inside());
     QCOMPARE(opened_.size(), 1); // tried once, not retried
-    QCOMPARE(errors_, 1);
+    QCOMPARE(errors_->count(), 1);
     QCOMPARE(QApplication::topLevelWidgets().size(), windows); // no box
     QCOMPARE(window_->grab().toImage(), before);
     QVERIFY(link()->mouseInside());
@@ -205,7 +208,7 @@ void TestWebLabel::neverTakesTheFocus()
 
 void TestWebLabel::handCursor()
 {
-    const QCursor hand = CursorTable::global().cursor(99);
+    const QCursor hand = CursorTable::global().cursor(CursorTable::handPoint);
     QCOMPARE(hand.shape(), Qt::BitmapCursor);
     QCOMPARE(hand.hotSpot(), QPoint(10, 5));
     QCOMPARE(hand.bitmap().size(), QSize(32, 32));

@@ -38,7 +38,6 @@ public:
     void registerClass(GraphicClass graphicClass);
     // Exact, case-sensitive; the most recently registered class first.
     const GraphicClass *find(QByteArrayView className) const;
-    const std::vector<GraphicClass> &classes() const { return classes_; }
 
 private:
     std::vector<GraphicClass> classes_;

@@ -10,7 +10,7 @@ namespace tracuu {
 
 GraphicClass TJPEGImage::graphicClass()
 {
-    return {QString::fromLatin1(className),
+    return {QString::fromLatin1(className.data(), qsizetype(className.size())),
             {QStringLiteral("jpeg"), QStringLiteral("jpg")},
             QStringLiteral("JPEG Image File"),
             [] { return std::make_unique<TJPEGImage>(); }};
@@ -18,13 +18,14 @@ GraphicClass TJPEGImage::graphicClass()
 
 void TJPEGImage::readData(QByteArrayView data)
 {
-    if (data.size() < 4)
+    constexpr qsizetype field = picture_record::lengthFieldSize;
+    if (data.size() < field)
         throw PictureRecordError("JPEG picture record ends before its stream length");
     const quint32 length = qFromLittleEndian<quint32>(data.data());
-    if (length > quint64(data.size() - 4))
+    if (length > quint64(data.size() - field))
         throw PictureRecordError("JPEG stream length " + std::to_string(length) + " runs past the record's " +
-                                 std::to_string(data.size() - 4) + " bytes");
-    stream_ = data.sliced(4, qsizetype(length)).toByteArray();
+                                 std::to_string(data.size() - field) + " bytes");
+    stream_ = data.sliced(field, qsizetype(length)).toByteArray();
     header_ = readJpegHeader(stream_);
 }
 

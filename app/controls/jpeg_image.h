@@ -2,6 +2,7 @@
 
 #include "graphic.h"
 #include "jpeg_decoder.h"
+#include "picture_record_format.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -18,7 +19,7 @@ namespace tracuu {
 // first draw at that scale, and the resampled copy is drawn from then on.
 class TJPEGImage : public TGraphic {
 public:
-    static constexpr const char *className = "TJPEGImage";
+    static constexpr std::string_view className = picture_record::jpegTag;
     static GraphicClass graphicClass();
 
     QSize size() const override { return {header_.width, header_.height}; }

@@ -23,7 +23,6 @@ void TTntLabel::setCaption(const QString &caption)
 
 void TTntLabel::setLabelFont(const FontDef &font)
 {
-    fontDef_ = font;
     applyFont(*this, font, QPalette::WindowText);
     adjustSize();
     update();

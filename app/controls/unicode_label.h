@@ -17,7 +17,6 @@ public:
     void setCaption(const QString &caption);
     QString caption() const { return caption_; }
     void setLabelFont(const FontDef &font);
-    const FontDef &labelFont() const { return fontDef_; }
     void setAutoSize(bool autoSize);
     bool autoSize() const { return autoSize_; }
     void setTransparent(bool transparent);
@@ -32,7 +31,6 @@ private:
     void adjustSize();
 
     QString caption_;
-    FontDef fontDef_;
     bool autoSize_ = true;
     bool transparent_ = true;
 };

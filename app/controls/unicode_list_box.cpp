@@ -93,7 +93,6 @@ void TTntListBox::setItems(const QStringList &items)
 
 void TTntListBox::setListFont(const FontDef &font)
 {
-    fontDef_ = font;
     applyFont(*this, font, QPalette::Text);
     overlay_->setFont(this->font());
 }
@@ -135,8 +134,7 @@ template <typename Action> void TTntListBox::userAction(Action action)
 void TTntListBox::raiseClick()
 {
     lastSelected_ = itemIndex();
-    if (onClick_)
-        onClick_(this);
+    emit OnClick(this);
 }
 
 void TTntListBox::selectionChangedElsewhere()
@@ -282,8 +280,8 @@ void TTntListBox::updateComposition()
         overlay_->hide();
     } else {
         auto *label = static_cast<QLabel *>(overlay_);
-        label->setText(typeAhead_.prefix().toHtmlEscaped() + QStringLiteral("<u>") + composing_.toHtmlEscaped() +
-                       QStringLiteral("</u>"));
+        label->setText(typeAhead_.prefix().toHtmlEscaped() + QStringLiteral("<u>") +
+                       composing_.toHtmlEscaped() + QStringLiteral("</u>"));
         const int h = itemHeight_ + 4;
         overlay_->setGeometry(0, viewport()->height() - h, viewport()->width(), h);
         overlay_->show();

@@ -6,8 +6,6 @@
 #include <QListWidget>
 #include <QTimer>
 
-#include <functional>
-
 namespace tracuu {
 
 // A single-selection list of UTF-16 items with the click event of a classic
@@ -34,7 +32,6 @@ namespace tracuu {
 class TTntListBox : public QListWidget {
     Q_OBJECT
 public:
-    using ClickHandler = std::function<void(QObject *sender)>;
     using Clock = TypeAhead::Clock;
 
     explicit TTntListBox(QWidget *parent);
@@ -43,7 +40,6 @@ public:
     void setItems(const QStringList &items);
 
     void setListFont(const FontDef &font);
-    const FontDef &listFont() const { return fontDef_; }
     void setItemHeight(int height);
     int itemHeight() const { return itemHeight_; }
 
@@ -52,7 +48,6 @@ public:
     // Selects a row from code (-1 clears); raises nothing.
     void setItemIndex(int index);
 
-    void setOnClick(ClickHandler handler) { onClick_ = std::move(handler); }
     void setClock(Clock clock) { typeAhead_.setClock(std::move(clock)); }
 
     // What the overlay shows: the prefix and the word being composed, or
@@ -61,6 +56,11 @@ public:
     QWidget *compositionOverlay() const { return overlay_; }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+signals:
+    // The list's click event: a change of the selection by the user, or a
+    // row the type-ahead found.
+    void OnClick(QObject *sender);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -87,11 +87,9 @@ private:
     void navigate(QKeyEvent *event);
     void raiseClick();
 
-    FontDef fontDef_;
     int itemHeight_ = 18;
-    ClickHandler onClick_;
     TypeAhead typeAhead_;
-    QString composing_;     // the input method's word in progress
+    QString composing_; // the input method's word in progress
     bool committing_ = false;
     bool settlePending_ = false;
     int ownChanges_ = 0;    // > 0 while this class changes the selection itself

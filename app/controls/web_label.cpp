@@ -11,102 +11,52 @@ namespace tracuu {
 TVrWebLabel::TVrWebLabel(QWidget *parent)
     : TGraphicControl(parent), opener_([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
-    setCursorNumber(cursorNumber_);
+    setCursor(CursorTable::global().cursor(settings_.cursor));
 }
 
-void TVrWebLabel::setCaption(const QString &caption)
+void TVrWebLabel::setSettings(const WebLabelSettings &settings)
 {
-    caption_ = caption;
-    setAccessibleName(caption);
+    settings_ = settings;
+    setAccessibleName(settings_.caption);
+    setAccessibleDescription(settings_.url);
+    setCursor(CursorTable::global().cursor(settings_.cursor));
     update();
-}
-
-void TVrWebLabel::setUrl(const QString &url)
-{
-    url_ = url;
-    setAccessibleDescription(url);
-}
-
-void TVrWebLabel::setFonts(const FontDef &leave, const FontDef &enter)
-{
-    fontLeave_ = leave;
-    fontEnter_ = enter;
-    update();
-}
-
-void TVrWebLabel::setColors(TColor leave, TColor enter)
-{
-    colorLeave_ = leave;
-    colorEnter_ = enter;
-    update();
-}
-
-void TVrWebLabel::setTextOutline(TColor color, bool visible, int width)
-{
-    outlineColor_ = color;
-    outlineVisible_ = visible;
-    outlineWidth_ = width;
-    update();
-}
-
-void TVrWebLabel::setAlignment(Qt::Alignment alignment)
-{
-    alignment_ = alignment;
-    update();
-}
-
-void TVrWebLabel::setWordWrap(bool wordWrap)
-{
-    wordWrap_ = wordWrap;
-    update();
-}
-
-void TVrWebLabel::setTransparent(bool transparent)
-{
-    transparent_ = transparent;
-    update();
-}
-
-void TVrWebLabel::setCursorNumber(int number)
-{
-    cursorNumber_ = number;
-    setCursor(CursorTable::global().cursor(number));
 }
 
 QRect TVrWebLabel::textRect() const
 {
-    const int w = outlineVisible_ ? outlineWidth_ : 0;
+    const int w = settings_.outlineVisible ? settings_.outlineWidth : 0;
     return rect().adjusted(w, w, -w, -w);
 }
 
 int TVrWebLabel::textFlags() const
 {
-    return int(alignment_ & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextExpandTabs |
-           Qt::TextShowMnemonic | (wordWrap_ ? Qt::TextWordWrap : 0);
+    return int(settings_.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextExpandTabs |
+           Qt::TextShowMnemonic | (settings_.wordWrap ? Qt::TextWordWrap : 0);
 }
 
 void TVrWebLabel::paintEvent(QPaintEvent *)
 {
     const bool hover = mouseInside_ && isEnabled();
-    const FontDef &fontDef = hover ? fontEnter_ : fontLeave_;
+    const FontDef &fontDef = hover ? settings_.fontEnter : settings_.fontLeave;
     QPainter p(this);
-    if (!transparent_)
-        p.fillRect(rect(), resolveColor(hover ? colorEnter_ : colorLeave_, palette()));
+    if (!settings_.transparent)
+        p.fillRect(rect(), resolveColor(hover ? settings_.colorEnter : settings_.colorLeave, palette()));
     const QRect r = textRect();
     p.setClipRect(r);
     p.setFont(toQFont(fontDef));
     const int flags = textFlags();
-    const int w = outlineVisible_ ? outlineWidth_ : 0;
+    const int w = settings_.outlineVisible ? settings_.outlineWidth : 0;
     if (w > 0) {
         // The halo: diagonal offsets only, in this order.
-        p.setPen(resolveColor(outlineColor_, palette()));
+        p.setPen(resolveColor(settings_.outlineColor, palette()));
         for (int x = 1; x <= w; ++x)
             for (int y = 1; y <= w; ++y)
                 for (const QPoint d : {QPoint(x, y), QPoint(x, -y), QPoint(-x, y), QPoint(-x, -y)})
-                    p.drawText(r.translated(d), flags, caption_);
+                    p.drawText(r.translated(d), flags, settings_.caption);
     }
     p.setPen(resolveColor(fontDef.color, palette()));
-    p.drawText(r, flags, caption_);
+    p.drawText(r, flags, settings_.caption);
 }
 
 void TVrWebLabel::setMouseInside(bool inside)
@@ -115,9 +65,10 @@ void TVrWebLabel::setMouseInside(bool inside)
         return;
     mouseInside_ = inside;
     repaint();
-    const Notify &notify = inside ? OnMouseEnter : OnMouseLeave;
-    if (notify)
-        notify(this);
+    if (inside)
+        emit OnMouseEnter(this);
+    else
+        emit OnMouseLeave(this);
 }
 
 void TVrWebLabel::enterEvent(QEnterEvent *event)
@@ -174,9 +125,9 @@ void TVrWebLabel::mouseReleaseEvent(QMouseEvent *event)
 void TVrWebLabel::openLink()
 {
     repaint();
-    const bool opened = opener_ && opener_(QUrl(url_));
-    if (!opened && OnError)
-        OnError(this);
+    const bool opened = opener_ && opener_(QUrl(settings_.url));
+    if (!opened)
+        emit OnError(this);
 }
 
 } // namespace tracuu

@@ -6,7 +6,7 @@
 #include "roads.h"
 #include "terrain.h"
 
-#include "locator/catalogue.h"
+#include "catalogue.h"
 
 #include <QPainterPath>
 

@@ -2,7 +2,7 @@
 
 #include "noise.h"
 
-#include "locator/map_views.h"
+#include "map_views.h"
 
 #include <QRegularExpression>
 

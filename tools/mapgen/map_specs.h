@@ -1,6 +1,6 @@
 #pragma once
 
-#include "locator/map_views.h"
+#include "map_views.h"
 
 #include <QList>
 #include <QPointF>

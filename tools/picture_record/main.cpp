@@ -1,7 +1,9 @@
 // Wraps a JPEG file in the stored picture record the window definition
-// holds: the class tag's length byte, the tag "TJPEGImage", the stream's
-// length as 32-bit little-endian, then the stream.
+// holds (picture_record_format.h): the class tag's length byte, the JPEG
+// tag, the stream's length as 32-bit little-endian, then the stream.
 //   picture_record <input.jpg> <output.rec>
+#include "picture_record_format.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -22,12 +24,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "picture_record: %s is not a JPEG stream\n", argv[1]);
         return 1;
     }
-    const std::string tag = "TJPEGImage";
+    using namespace tracuu::picture_record;
+    const std::string_view tag = jpegTag;
     std::vector<char> record;
+    record.reserve(jpegHeaderSize + stream.size());
     record.push_back(static_cast<char>(tag.size()));
     record.insert(record.end(), tag.begin(), tag.end());
     const auto length = static_cast<std::uint32_t>(stream.size());
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < lengthFieldSize; ++i)
         record.push_back(static_cast<char>((length >> (8 * i)) & 0xFF));
     record.insert(record.end(), stream.begin(), stream.end());
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
