@@ -22,7 +22,10 @@ void WindowCentring::windowShown()
     if (phase_ != Phase::beforeShow)
         return;
     phase_ = Phase::waitingForFrame;
-    centreBy(window_->size());
+    // Through the widget: it places the native window itself once the show
+    // event is over, and would undo a position given to that directly.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window_->move(centredPosition(screen->geometry(), window_->size()));
     waited_.start();
     poll_.start();
 }
@@ -65,6 +68,8 @@ void WindowCentring::checkFrame()
 
 void WindowCentring::centreBy(const QSize &outer)
 {
+    // The native window's own frame position: the widget's idea of its
+    // frame may be older than the window system's.
     const QScreen *screen = QGuiApplication::primaryScreen();
     QWindow *native = window_->windowHandle();
     if (!screen || !native)

@@ -21,9 +21,24 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 need openbox xdotool xprop xwininfo import convert
 read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print w, h}')
-start_window_manager
-pid=
+pid= WM_PID=
 trap 'kill $pid $WM_PID 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
+# Without a window manager there is no frame: the client area is centred.
+"$program" &
+pid=$!
+win=$(wait_for_window "Tra Cuu Dia Diem Van Duc") || fail "no window appeared"
+bare_centred() {
+    local cx cy
+    read -r cx cy _ _ < <(client_geometry "$win")
+    [ "$cx $cy" = "$(((screen_w - 1021) / 2)) $(((screen_h - 603) / 2))" ]
+}
+eventually bare_centred && pass "centred without a window manager" ||
+    failed "without a window manager the client is at ($(client_geometry "$win"))"
+kill "$pid"
+wait "$pid" 2>/dev/null
+
+start_window_manager
 
 # Starts the program and sets win to its window once it has its frame.
 start() {
