@@ -69,8 +69,9 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(qtArgc, progra
 {
     title_ = applicationTitleFromPath(QCoreApplication::applicationFilePath());
     setApplicationName(title_);
-    // Lets the desktop match the window to its entry and icon.
-    setDesktopFileName(QStringLiteral("example.vanduc.tracuu"));
+    // Lets the desktop match the window to its entry and icon, both named
+    // after the application id.
+    setDesktopFileName(QStringLiteral(TRACUU_APP_ID));
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

@@ -1,7 +1,10 @@
 // Paints the program's icons: a folded map with a red marker ring.
-//   iconpaint <assets/icons dir> <packaging/icons dir>
-// The window icon is 28 x 28 with an all-or-nothing mask; the program icon
-// comes in 48, 32, 24, 20 and 16 pixels with a full alpha channel.
+//   iconpaint <assets/icons dir> <packaging/icons dir> <application id>
+// The window icon is 28 x 28 with an all-or-nothing mask. The program icon
+// has a full alpha channel and comes in the sizes of the freedesktop hicolor
+// theme that docks and software centres look for (no 20 px: hicolor has no
+// such folder); it is named after the application id, as the desktop entry
+// and the metainfo name it.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -95,16 +98,17 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (app.arguments().size() != 3) {
-        std::fprintf(stderr, "usage: iconpaint ASSETS_ICONS_DIR PACKAGING_ICONS_DIR\n");
+    if (app.arguments().size() != 4) {
+        std::fprintf(stderr, "usage: iconpaint ASSETS_ICONS_DIR PACKAGING_ICONS_DIR APPLICATION_ID\n");
         return 2;
     }
     const QDir assets(app.arguments()[1]), packaging(app.arguments()[2]);
+    const QString fileName = app.arguments()[3] + QStringLiteral(".png");
     bool ok = withBinaryMask(paintIcon(28)).save(assets.filePath(QStringLiteral("window.png")));
-    for (int size : {48, 32, 24, 20, 16}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString dir = QStringLiteral("hicolor/%1x%1/apps").arg(size);
         ok = packaging.mkpath(dir) && ok;
-        ok = paintIcon(size).save(packaging.filePath(dir + QStringLiteral("/tracuu.png"))) && ok;
+        ok = paintIcon(size).save(packaging.filePath(dir + QLatin1Char('/') + fileName)) && ok;
     }
     return ok ? 0 : 1;
 }
