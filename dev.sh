@@ -12,6 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build_dir=${BUILD_DIR:-build}
+dev_command=${1:-}
 
 build_packages=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev
                 fonts-liberation2 fonts-dejavu-core)
@@ -27,7 +28,18 @@ install_missing() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     local as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            cat >&2 <<EOF
+These Debian packages are missing: ${missing[*]}
+Installing them needs root, and sudo is not installed. As root, run:
+  apt-get update && apt-get install --no-install-recommends ${missing[*]}
+then run $0 $dev_command again.
+EOF
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
