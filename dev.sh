@@ -53,7 +53,21 @@ configure_and_build() {
 
 case "${1:-}" in
 run)
-    install_missing "${build_packages[@]}"
+    # Qt needs a display to open the window; say so before installing or
+    # building anything. A platform chosen through QT_QPA_PLATFORM may need none.
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+        cat >&2 <<'EOF'
+No display: neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set, so the
+program's window has nowhere to appear. Run ./dev.sh run from a terminal of a
+graphical desktop session, or over ssh with X11 forwarding (ssh -X).
+On a machine without a screen, ./dev.sh test runs everything on a virtual one.
+EOF
+        exit 1
+    fi
+    run_packages=()
+    # On Wayland without X11 (no XWayland), Qt needs its Wayland plugin.
+    [ -n "${DISPLAY:-}" ] || [ -z "${WAYLAND_DISPLAY:-}" ] || run_packages+=(qt6-wayland)
+    install_missing "${build_packages[@]}" "${run_packages[@]}"
     configure_and_build -DBUILD_TESTING=OFF
     exec "$build_dir/app/tracuu"
     ;;
