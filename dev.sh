@@ -8,6 +8,7 @@
 #   ./dev.sh bench   build and run the benchmark under Xvfb
 #   ./dev.sh sanitize  build with the address and undefined-behaviour
 #                      sanitizers and run the tests
+#   ./dev.sh package   build the Debian package and check it with lintian
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -17,9 +18,11 @@ dev_command=${1:-}
 build_packages=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev
                 fonts-liberation2 fonts-dejavu-core)
 test_packages=(xvfb xauth xdotool x11-utils openbox imagemagick libexif-dev fonts-noto-core
-               fcitx5 fcitx5-unikey fcitx5-frontend-qt6 dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
+               fcitx5 fcitx5-unikey fcitx5-frontend-qt6 dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+               desktop-file-utils appstream appstream-compose man-db)
 maps_packages=(libexif-dev fonts-noto-core fonts-dejavu-core)
 bench_packages=(xvfb xauth xdotool feh imagemagick)
+package_packages=(build-essential debhelper dpkg-dev libexif-dev fonts-noto-core lintian)
 
 install_missing() {
     local missing=() p
@@ -101,8 +104,22 @@ sanitize)
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         ctest --output-on-failure --timeout 600 -R xvfb
     ;;
+package)
+    install_missing "${build_packages[@]}" "${package_packages[@]}"
+    # dpkg-buildpackage writes the packages beside the source tree, so it
+    # builds a copy of the tree inside the package folder.
+    package_dir=${BUILD_DIR:-build-deb}
+    rm -rf "$package_dir/tracuu" "$package_dir"/tracuu_* "$package_dir"/tracuu-dbgsym_*
+    mkdir -p "$package_dir/tracuu"
+    tar --exclude-vcs --exclude='./build*' --exclude="./$package_dir" --exclude=./.cache -cf - . |
+        tar -C "$package_dir/tracuu" -xf -
+    (cd "$package_dir/tracuu" && dpkg-buildpackage -us -uc -b -J"$(nproc)")
+    deb=$(realpath "$package_dir"/tracuu_*.deb)
+    lintian --pedantic --fail-on error,warning "$deb"
+    echo "The package: $deb"
+    ;;
 *)
-    echo "usage: $0 run|test|maps|bench|sanitize" >&2
+    echo "usage: $0 run|test|maps|bench|sanitize|package" >&2
     exit 2
     ;;
 esac
