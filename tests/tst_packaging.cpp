@@ -179,7 +179,8 @@ void TestPackaging::iconSizesAreTheHicolorSet()
     QStringList expected;
     for (int size : iconSizes)
         expected << QStringLiteral("%1x%1").arg(size);
-    QStringList present = QDir(packagingFile(QStringLiteral("icons/hicolor"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList present =
+        QDir(packagingFile(QStringLiteral("icons/hicolor"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     expected.sort();
     present.sort();
     QCOMPARE(present, expected);
