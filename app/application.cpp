@@ -2,6 +2,7 @@
 
 #include "controls/errors.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -49,6 +50,21 @@ void showCriticalBox(const QString &caption, const QString &text)
     QMessageBox::critical(nullptr, caption, text);
 }
 
+QIcon programIcon()
+{
+    // One folder per size, named as hicolor names them ("48x48"); the files
+    // are read when a size is first asked for.
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/icons/program"));
+    for (const QString &folder : sizes.entryList(QDir::Dirs)) {
+        const int size = folder.section(QLatin1Char('x'), 0, 0).toInt();
+        const QDir apps(sizes.filePath(folder + QStringLiteral("/apps")));
+        for (const QString &file : apps.entryList(QDir::Files))
+            icon.addFile(apps.filePath(file), QSize(size, size));
+    }
+    return icon;
+}
+
 namespace {
 
 // Only the program name reaches Qt; these live as long as the application.
@@ -72,6 +88,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(qtArgc, progra
     // Lets the desktop match the window to its entry and icon, both named
     // after the application id.
     setDesktopFileName(QStringLiteral(TRACUU_APP_ID));
+    setWindowIcon(programIcon());
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 
 #include <exception>
 #include <functional>
@@ -11,6 +12,9 @@ namespace tracuu {
 // removed, the name cut before its first '.', and every character after the
 // first in lower case ("LookUp.Tool" gives "Lookup").
 QString applicationTitleFromPath(const QString &programPath);
+
+// The program icon, at every size the program carries it.
+QIcon programIcon();
 
 // "Kind" of an exception for messages: our own errors name themselves, the
 // rest by their type.

@@ -11,6 +11,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QResource>
 #include <QShowEvent>
@@ -50,6 +51,22 @@ Qt::WindowFlags flagsFor(const FormDef &def)
     return flags;
 }
 
+// The window's stored icon, which its title bar shows, and the
+// application's icon at the sizes above it, so that docks and task switchers,
+// which show larger pictures, need not enlarge the small one.
+QIcon windowIconFor(const QString &stored)
+{
+    QIcon icon(stored);
+    int largest = 0;
+    for (const QSize &size : icon.availableSizes())
+        largest = qMax(largest, qMax(size.width(), size.height()));
+    const QIcon program = QGuiApplication::windowIcon();
+    for (const QSize &size : program.availableSizes())
+        if (size.width() > largest && size.height() > largest)
+            icon.addPixmap(program.pixmap(size, 1.0));
+    return icon;
+}
+
 } // namespace
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
@@ -69,7 +86,7 @@ void TForm::readDefinition(const FormDef &def, const PictureRegistry &registry)
     setAutoFillBackground(true);
     setFont(toQFont(def.font));
     if (!def.icon.isEmpty())
-        setWindowIcon(QIcon(def.icon));
+        setWindowIcon(windowIconFor(def.icon));
     move(def.left, def.top);
     setFixedSize(def.clientWidth, def.clientHeight);
     if (def.position == FormPosition::poScreenCenter && !centring_)

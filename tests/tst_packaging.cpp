@@ -92,7 +92,7 @@ Metainfo readMetainfo(const QString &path)
     return m;
 }
 
-const QList<int> iconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+const QList<int> iconSizes = {TRACUU_ICON_SIZES};
 
 } // namespace
 

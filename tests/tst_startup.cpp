@@ -10,8 +10,11 @@
 #include "jpeg_markers.h"
 #include "window_geometry.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QFile>
+#include <QIcon>
 #include <QResource>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -45,6 +48,7 @@ class TestStartup : public QObject {
     Q_OBJECT
 private slots:
     void controlLayerRegistrations();
+    void programIcon();
     void title_data();
     void title();
     void fit_data();
@@ -87,6 +91,43 @@ void TestStartup::controlLayerRegistrations()
 
     initialiseControlLayer(); // once is enough
     QCOMPARE(PictureRegistry::global().find(jpegTag()), jpeg);
+}
+
+namespace {
+
+QList<QSize> sortedSizes(QList<QSize> sizes)
+{
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    return sizes;
+}
+
+QImage pixels(const QPixmap &pixmap)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+// The application carries the program icon at every size it is drawn at.
+// The window keeps its own stored icon for its title bar and adds the
+// program's at the larger sizes, for docks and task switchers.
+void TestStartup::programIcon()
+{
+    QList<QSize> all, window{QSize(28, 28)};
+    for (int size : {TRACUU_ICON_SIZES}) {
+        all.append(QSize(size, size));
+        if (size > 28)
+            window.append(QSize(size, size));
+    }
+    QCOMPARE(sortedSizes(qApp->windowIcon().availableSizes()), all);
+
+    TForm1 form;
+    form.readDefinition(TFORM1());
+    const QIcon icon = form.windowIcon();
+    QCOMPARE(sortedSizes(icon.availableSizes()), window);
+    QCOMPARE(pixels(icon.pixmap(QSize(28, 28), 1.0)), pixels(QPixmap(QStringLiteral(":/icons/window.png"))));
+    QCOMPARE(pixels(icon.pixmap(QSize(64, 64), 1.0)), pixels(qApp->windowIcon().pixmap(QSize(64, 64), 1.0)));
+    QVERIFY(!icon.pixmap(QSize(64, 64), 1.0).isNull());
 }
 
 void TestStartup::title_data()

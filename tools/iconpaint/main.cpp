@@ -98,14 +98,20 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (app.arguments().size() != 4) {
-        std::fprintf(stderr, "usage: iconpaint ASSETS_ICONS_DIR PACKAGING_ICONS_DIR APPLICATION_ID\n");
+    const QStringList args = app.arguments();
+    if (args.size() < 5) {
+        std::fprintf(stderr, "usage: iconpaint ASSETS_ICONS_DIR PACKAGING_ICONS_DIR APPLICATION_ID SIZE...\n");
         return 2;
     }
-    const QDir assets(app.arguments()[1]), packaging(app.arguments()[2]);
-    const QString fileName = app.arguments()[3] + QStringLiteral(".png");
+    const QDir assets(args[1]), packaging(args[2]);
+    const QString fileName = args[3] + QStringLiteral(".png");
     bool ok = withBinaryMask(paintIcon(28)).save(assets.filePath(QStringLiteral("window.png")));
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (const QString &sizeArg : args.mid(4)) {
+        const int size = sizeArg.toInt();
+        if (size <= 0) {
+            std::fprintf(stderr, "iconpaint: not a size: %s\n", qPrintable(sizeArg));
+            return 2;
+        }
         const QString dir = QStringLiteral("hicolor/%1x%1/apps").arg(size);
         ok = packaging.mkpath(dir) && ok;
         ok = paintIcon(size).save(packaging.filePath(dir + QLatin1Char('/') + fileName)) && ok;
