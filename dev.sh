@@ -8,6 +8,9 @@
 #   ./dev.sh bench   build and run the benchmark under Xvfb
 #   ./dev.sh sanitize  build with the address and undefined-behaviour
 #                      sanitizers and run the tests
+#   ./dev.sh fuzz [SECONDS]  build the fuzz targets with clang and run each
+#                            for SECONDS (60)
+#   ./dev.sh soak    the soak and the monkey on the real program, under Xvfb
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,6 +22,8 @@ test_packages=(xvfb xauth xdotool x11-utils openbox imagemagick libexif-dev font
                fcitx5 fcitx5-unikey fcitx5-frontend-qt6 dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 maps_packages=(libexif-dev fonts-noto-core fonts-dejavu-core)
 bench_packages=(xvfb xauth xdotool feh imagemagick)
+fuzz_packages=(clang libclang-rt-14-dev llvm-14 libexif-dev fonts-noto-core fonts-dejavu-core)
+soak_packages=(xvfb xauth xdotool x11-utils openbox libx11-dev libxtst-dev)
 
 install_missing() {
     local missing=() p
@@ -75,8 +80,19 @@ sanitize)
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         ctest --output-on-failure --timeout 600 -R xvfb
     ;;
+fuzz)
+    install_missing "${build_packages[@]}" "${fuzz_packages[@]}"
+    build_dir=${BUILD_DIR:-build-fuzz}
+    configure_and_build -DBUILD_TESTING=OFF -DTRACUU_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+    tests/fuzz/run.sh "$build_dir" "${2:-60}"
+    ;;
+soak)
+    install_missing "${build_packages[@]}" "${soak_packages[@]}"
+    configure_and_build -DBUILD_TESTING=OFF
+    bench/soak.sh "$build_dir"
+    ;;
 *)
-    echo "usage: $0 run|test|maps|bench|sanitize" >&2
+    echo "usage: $0 run|test|maps|bench|sanitize|fuzz [SECONDS]|soak" >&2
     exit 2
     ;;
 esac
