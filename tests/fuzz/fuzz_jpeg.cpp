@@ -10,6 +10,7 @@
 #include "controls/jpeg_decoder.h"
 
 #include <QImage>
+#include <QImageReader>
 
 #include <cstdint>
 #include <cstdlib>
@@ -39,6 +40,16 @@ void decodeAs(const QByteArray &stream, const JpegHeader &header, QImage::Format
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // The program's ceiling on a picture's decoded size, lowered from Qt's
+    // default to 1 MB (512 x 512 pixels) so that every input decodes in
+    // milliseconds; a header that asks for more is refused by the same check
+    // as one above the default.
+    QImageReader::setAllocationLimit(1);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
