@@ -44,6 +44,9 @@ for target in fuzz_picture_record fuzz_jpeg; do
         summary+=("$(printf '%-20s FINDING, see %s' "$target" "$findings")")
     else
         summary+=("$(printf '%-20s %10s inputs  %6s inputs/s  corpus %s' "$target" "$execs" "$rate" "$units")")
+        # The JPEG target is meant to run thousands of inputs a second.
+        [ "$target" != fuzz_jpeg ] || [ "${rate:-0}" -ge 1000 ] ||
+            summary+=("  note: fuzz_jpeg ran below 1,000 inputs/s; is the machine busy?")
     fi
 done
 echo "== fuzz summary (${seconds}s per target)"
