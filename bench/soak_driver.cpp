@@ -701,7 +701,8 @@ bool monkey(int events, std::uint64_t seed, const QString &openedLog)
     const double start = nowS();
     for (int n = 1; n <= events; ++n) {
         m.step(n);
-        if (n % 250 != 0 && n != events)
+        // A program that has gone is reported at once, not at the next check.
+        if (n % 250 != 0 && n != events && alive())
             continue;
         flush();
         ++counts.checks;
@@ -794,6 +795,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "soak_driver: the X server has no XTest\n");
         return 2;
     }
+    // A window that has gone makes requests on it fail; the checks report
+    // that, so the errors themselves are not fatal here.
+    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     root = DefaultRootWindow(dpy);
     decodePictures();
     findSpareKeyCodes();
