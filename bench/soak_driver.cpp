@@ -4,10 +4,10 @@
 //   soak_driver PID WINDOW SELECTIONS EVENTS SEED [OPENED_LOG]
 //
 // Soak: SELECTIONS key presses that each change the list's selection (Up,
-// Down, Home, End), paced in batches: after each batch the map area must
-// show the selected place's map with the disc on it. Resident memory is
-// sampled every 10,000 selections; more than 1 MB of growth after the first
-// sample fails.
+// Down, Home, End). Each selection must show on the screen before the next
+// key, and after every hundred the whole map area must be the selected
+// place's map with the disc on that place. Resident memory is sampled every
+// 10,000 selections; more than 1 MB of growth after the first sample fails.
 //
 // Monkey: EVENTS random user events from SEED (keys, Vietnamese letters
 // among them; moves, clicks, double clicks, drags and the wheel anywhere in
@@ -42,7 +42,6 @@
 #include <cstring>
 #include <deque>
 #include <map>
-#include <optional>
 #include <random>
 #include <signal.h>
 #include <string>
@@ -52,6 +51,12 @@
 using locator::MapView;
 
 namespace {
+
+QString viewName(MapView v)
+{
+    const std::string_view name = locator::mapViewName(v);
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
 
 constexpr int clientW = 1021, clientH = 603;
 constexpr QRect mapArea(224, 72, 797, 531);
@@ -76,8 +81,7 @@ std::array<QImage, 6> pictures;
 void decodePictures()
 {
     for (MapView v : locator::allMapViews) {
-        const QString name = QString::fromLatin1(locator::mapViewName(v).data(), qsizetype(locator::mapViewName(v).size()));
-        const QResource res(QStringLiteral(":/maps/%1.rec").arg(name));
+        const QResource res(QStringLiteral(":/maps/%1.rec").arg(viewName(v)));
         const QByteArray record = res.compressionAlgorithm() == QResource::NoCompression
                                       ? QByteArray(reinterpret_cast<const char *>(res.data()), res.size())
                                       : res.uncompressedData();
@@ -104,6 +108,10 @@ struct Shown {
 Shown classify(const QImage &grab)
 {
     Shown result;
+    if (grab.size() != mapArea.size()) {
+        result.problem = QStringLiteral("the map area could not be read from the screen");
+        return result;
+    }
     std::vector<QString> matches;
     QString closest;
     int closestCount = INT32_MAX;
@@ -120,7 +128,7 @@ Shown classify(const QImage &grab)
                     box |= QRect(x, y, 1, 1);
                 }
         }
-        const QString name = QString::fromLatin1(locator::mapViewName(v).data());
+        const QString name = viewName(v);
         if (count < closestCount) {
             closestCount = count;
             closest = name;
@@ -138,7 +146,8 @@ Shown classify(const QImage &grab)
             continue;
         }
         // The differences must make one disc on one of this map's places:
-        // inside its box, and the picture inverted all over its middle.
+        // none outside the disc, and the picture inverted all over its
+        // middle. Its edge pixels are the drawing system's.
         int found = -1;
         for (const locator::PlaceEntry &p : locator::placeCatalogue()) {
             if (p.region != v)
@@ -147,10 +156,20 @@ Shown classify(const QImage &grab)
             if (!place.contains(box))
                 continue;
             const int cx = place.left() + 32, cy = place.top() + 32;
+            const auto distance2 = [cx, cy](int x, int y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy); };
+            bool outside = false;
+            for (int y = box.top(); y <= box.bottom() && !outside; ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    if (4 * distance2(x, y) > 67 * 67 && ((grab.pixel(x, y) ^ pic.pixel(x, y)) & 0xFFFFFF)) {
+                        outside = true;
+                        break;
+                    }
+            if (outside)
+                continue;
             bool inverted = true;
             for (int y = cy - 28; y <= cy + 28 && inverted; ++y)
                 for (int x = cx - 28; x <= cx + 28; ++x) {
-                    if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > 28 * 28)
+                    if (distance2(x, y) > 28 * 28)
                         continue;
                     if (((grab.pixel(x, y) ^ ~pic.pixel(x, y)) & 0xFFFFFF) != 0) {
                         inverted = false;
@@ -171,10 +190,11 @@ Shown classify(const QImage &grab)
     if (matches.size() == 1) {
         result.ok = true;
     } else if (matches.empty()) {
-        result.problem = QStringLiteral("the map area is none of the six pictures with at most one disc on a place "
-                                        "(closest: %1, %2 pixels differ)")
-                             .arg(closest)
-                             .arg(closestCount);
+        result.problem =
+            QStringLiteral("the map area is none of the six pictures with at most one disc on a place "
+                           "(closest: %1, %2 pixels differ)")
+                .arg(closest)
+                .arg(closestCount);
     } else {
         result.problem = QStringLiteral("the map area matches %1 pictures").arg(matches.size());
     }
@@ -222,7 +242,8 @@ QImage grab(QRect area)
         }
         for (int x = 0; x < image.width(); ++x) {
             const unsigned long p = XGetPixel(xi, x, y);
-            row[x] = qRgb(int((p & xi->red_mask) >> 16), int((p & xi->green_mask) >> 8), int(p & xi->blue_mask));
+            row[x] =
+                qRgb(int((p & xi->red_mask) >> 16), int((p & xi->green_mask) >> 8), int(p & xi->blue_mask));
         }
     }
     XDestroyImage(xi);
@@ -421,7 +442,7 @@ bool focused()
 
 QString describe(const Shown &s)
 {
-    const QString view = QString::fromLatin1(locator::mapViewName(s.view).data());
+    const QString view = viewName(s.view);
     if (s.place < 0)
         return view + QStringLiteral(", no disc");
     const auto &p = locator::placeCatalogue()[std::size_t(s.place)];
@@ -473,8 +494,9 @@ bool soak(int selections)
                 return true;
             if (nowS() > deadline) {
                 const auto &p = locator::placeCatalogue()[std::size_t(row)];
-                std::printf("FAIL: after %d selections row %d (%s) is selected, but the screen shows %s\n", done,
-                            row, qPrintable(QString::fromUtf16(p.label.data(), qsizetype(p.label.size()))),
+                std::printf("FAIL: after %d selections row %d (%s) is selected, but the screen shows %s\n",
+                            done, row,
+                            qPrintable(QString::fromUtf16(p.label.data(), qsizetype(p.label.size()))),
                             qPrintable(s.ok ? describe(s) : failure));
                 return false;
             }
@@ -558,7 +580,10 @@ struct Monkey {
 
     int pick(int n) { return int(rng() % std::uint64_t(n)); }
     QPoint anywhere() { return {pick(clientW), pick(clientH)}; }
-    QPoint onLink() { return {linkArea.left() + pick(linkArea.width()), linkArea.top() + pick(linkArea.height())}; }
+    QPoint onLink()
+    {
+        return {linkArea.left() + pick(linkArea.width()), linkArea.top() + pick(linkArea.height())};
+    }
     static QString at(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
 
     void log(int n, const QString &kind, const QString &what)
@@ -609,10 +634,14 @@ struct Monkey {
             const unsigned int b = 4 + unsigned(pick(4)); // up, down, left, right
             const int notches = 1 + pick(5);
             click(p, b, notches);
-            log(n, QStringLiteral("wheel"), QStringLiteral("wheel %1 x%2 at %3")
-                                                .arg(b == 4 ? "up" : b == 5 ? "down" : b == 6 ? "left" : "right")
-                                                .arg(notches)
-                                                .arg(at(p)));
+            log(n, QStringLiteral("wheel"),
+                QStringLiteral("wheel %1 x%2 at %3")
+                    .arg(b == 4   ? "up"
+                         : b == 5 ? "down"
+                         : b == 6 ? "left"
+                                  : "right")
+                    .arg(notches)
+                    .arg(at(p)));
         } else if (r < 94) {
             const QPoint p = onLink();
             moveTo(p);
@@ -646,10 +675,22 @@ struct Monkey {
             log(n, QStringLiteral("Vietnamese letter"), QStringLiteral("key %1").arg(utf8(letter)));
         } else {
             static const std::vector<std::pair<KeySym, const char *>> keys = {
-                {XK_BackSpace, "BackSpace"}, {XK_BackSpace, "BackSpace"}, {XK_Up, "Up"},         {XK_Down, "Down"},
-                {XK_Left, "Left"},           {XK_Right, "Right"},         {XK_Prior, "Page_Up"}, {XK_Next, "Page_Down"},
-                {XK_Home, "Home"},           {XK_End, "End"},             {XK_Tab, "Tab"},       {XK_space, "space"},
-                {XK_Return, "Return"},       {XK_Escape, "Escape"},       {XK_Delete, "Delete"}, {XK_1, "1"},
+                {XK_BackSpace, "BackSpace"},
+                {XK_BackSpace, "BackSpace"},
+                {XK_Up, "Up"},
+                {XK_Down, "Down"},
+                {XK_Left, "Left"},
+                {XK_Right, "Right"},
+                {XK_Prior, "Page_Up"},
+                {XK_Next, "Page_Down"},
+                {XK_Home, "Home"},
+                {XK_End, "End"},
+                {XK_Tab, "Tab"},
+                {XK_space, "space"},
+                {XK_Return, "Return"},
+                {XK_Escape, "Escape"},
+                {XK_Delete, "Delete"},
+                {XK_1, "1"},
             };
             const auto &[sym, name] = keys[std::size_t(pick(int(keys.size())))];
             if (sym == XK_Tab && pick(3) == 0) {
@@ -716,13 +757,14 @@ bool monkey(int events, std::uint64_t seed, const QString &openedLog)
         if (ok) {
             ++counts.picture;
             ++(s.place < 0 ? counts.overview : counts.disc);
-            ++viewsSeen[QString::fromLatin1(locator::mapViewName(s.view).data())];
+            ++viewsSeen[viewName(s.view)];
             if (focused())
                 ++counts.focus;
         }
         if (!ok) {
             std::printf("FAIL after event %d: %s\n", n, qPrintable(failure));
-            std::printf("seed %llu; the events since the last good check:\n", static_cast<unsigned long long>(seed));
+            std::printf("seed %llu; the events since the last good check:\n",
+                        static_cast<unsigned long long>(seed));
             for (const QString &e : m.recent)
                 std::printf("  %s\n", qPrintable(e));
             std::printf("rerun: SOAK_SEED=%llu ./dev.sh soak\n", static_cast<unsigned long long>(seed));
@@ -759,8 +801,9 @@ bool monkey(int events, std::uint64_t seed, const QString &openedLog)
             if (l != "https://vanduc.example")
                 ++wrong;
         }
-        std::printf("  link: %d clicks on its rectangle, the opener started %d times, %d with another address\n",
-                    m.linkClicks, opened, wrong);
+        std::printf(
+            "  link: %d clicks on its rectangle, the opener started %d times, %d with another address\n",
+            m.linkClicks, opened, wrong);
         if (wrong) {
             std::printf("FAIL: the opener was asked for another address\n");
             ok = false;

@@ -232,7 +232,8 @@ int main(int argc, char **argv)
     write(jpegDir, QStringLiteral("damaged_quantisation.jpg"), d);
 
     // Records: as the window definition carries them, and wrong ones.
-    const QByteArray tag(tracuu::picture_record::jpegTag.data(), qsizetype(tracuu::picture_record::jpegTag.size()));
+    const QByteArray tag(tracuu::picture_record::jpegTag.data(),
+                         qsizetype(tracuu::picture_record::jpegTag.size()));
     write(recordDir, QStringLiteral("map.rec"), record(tag, first));
     write(recordDir, QStringLiteral("overview_segments.rec"), record(tag, overview));
     write(recordDir, QStringLiteral("progressive.rec"), record(tag, encodeAs(src, {.progressive = true})));
