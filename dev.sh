@@ -9,6 +9,9 @@
 #   ./dev.sh sanitize  build with the address and undefined-behaviour
 #                      sanitizers and run the tests
 #   ./dev.sh package   build the Debian package and check it with lintian
+#   ./dev.sh fuzz [SECONDS]  build the fuzz targets with clang and run each
+#                            for SECONDS (60)
+#   ./dev.sh soak    the soak and the monkey on the real program, under Xvfb
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,6 +26,8 @@ test_packages=(xvfb xauth xdotool x11-utils openbox imagemagick libexif-dev font
 maps_packages=(libexif-dev fonts-noto-core fonts-dejavu-core)
 bench_packages=(xvfb xauth xdotool feh imagemagick)
 package_packages=(build-essential debhelper dpkg-dev libexif-dev fonts-noto-core lintian)
+fuzz_packages=(clang libclang-rt-14-dev llvm-14 libexif-dev fonts-noto-core fonts-dejavu-core)
+soak_packages=(xvfb xauth xdotool x11-utils openbox libx11-dev libxtst-dev)
 
 install_missing() {
     local missing=() p
@@ -118,8 +123,19 @@ package)
     lintian --pedantic --fail-on error,warning "$deb"
     echo "The package: $deb"
     ;;
+fuzz)
+    install_missing "${build_packages[@]}" "${fuzz_packages[@]}"
+    build_dir=${BUILD_DIR:-build-fuzz}
+    configure_and_build -DBUILD_TESTING=OFF -DTRACUU_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+    tests/fuzz/run.sh "$build_dir" "${2:-60}"
+    ;;
+soak)
+    install_missing "${build_packages[@]}" "${soak_packages[@]}"
+    configure_and_build -DBUILD_TESTING=OFF
+    bench/soak.sh "$build_dir"
+    ;;
 *)
-    echo "usage: $0 run|test|maps|bench|sanitize|package" >&2
+    echo "usage: $0 run|test|maps|bench|sanitize|package|fuzz [SECONDS]|soak" >&2
     exit 2
     ;;
 esac

@@ -58,6 +58,24 @@ inline QByteArray withoutSegments(const QByteArray &jpeg, int marker)
     return out;
 }
 
+// The stream with the frame header's height and width replaced: the
+// header then asks for a picture of that size, whatever the scan holds.
+inline QByteArray withFrameSize(const QByteArray &jpeg, int width, int height)
+{
+    QByteArray out = jpeg;
+    qsizetype pos = 2;
+    while (pos + 9 <= out.size() && uchar(out[pos]) == 0xFF) {
+        const int m = uchar(out[pos + 1]);
+        if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC) {
+            qToBigEndian<quint16>(quint16(height), out.data() + pos + 5);
+            qToBigEndian<quint16>(quint16(width), out.data() + pos + 7);
+            break;
+        }
+        pos += 2 + ((uchar(out[pos + 2]) << 8) | uchar(out[pos + 3]));
+    }
+    return out;
+}
+
 // The JPEG tag as bytes.
 inline QByteArray jpegTag()
 {

@@ -6,12 +6,15 @@
 #include "controls/jpeg_image.h"
 #include "jpeg_markers.h"
 
+#include <QImageReader>
 #include <QResource>
 #include <QTest>
 
 #include <cstdio>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 
 using namespace tracuu;
 
@@ -70,6 +73,8 @@ private slots:
     void badRecords_data();
     void badRecords();
     void corruptHeaderFailsAtLoad();
+    void sizeCeiling_data();
+    void sizeCeiling();
     void decodeErrorAtDraw();
     void decodesOnceOnFirstDraw();
     void decodesAsLibjpegAtBestQuality();
@@ -203,6 +208,65 @@ void TestPictures::corruptHeaderFailsAtLoad()
         QVERIFY(QByteArray(e.what()).startsWith("JPEG error #"));
         QCOMPARE(QByteArray(e.what()), "JPEG error #" + QByteArray::number(e.code()));
         QVERIFY(e.code() > 0);
+    }
+}
+
+void TestPictures::sizeCeiling_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<int>("ceilingMb"); // Qt's allocation limit; -1 keeps the default
+    QTest::addColumn<bool>("loads");
+    // Found by the JPEG fuzz target: 228 bytes whose arithmetic-coded frame
+    // asks for 13,104 x 65,293 pixels, 3.4 GB decoded.
+    const QByteArray fuzzed = QByteArray::fromBase64(
+        "/9j/4AAQSkZJRgABAQAAAQwBAAD/"
+        "2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoMDAsKCwsNDhIQDY4RKAsLEBYQERMUFRUV"
+        "DA8xGBYUGBIUFRT/"
+        "2wBDAQMEBAUENgAFCQUFCRQNCw0UFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQU"
+        "FBQUFP/JABEI/w0zMAMBIQACEQEDEQH/zAAKABAQBQEQEQX/2gAMAwEAAhEDEQA/AKE1aB8AM7AN6uhRQiZriKIjqq4gTUrZ");
+    QTest::newRow("fuzzer's 13104 x 65293") << fuzzed << -1 << false;
+    QTest::newRow("the largest header, 65500 x 65500") << withFrameSize(stream_, 65500, 65500) << -1 << false;
+    QTest::newRow("8192 x 8193, just past 256 MB") << withFrameSize(stream_, 8192, 8193) << 256 << false;
+    QTest::newRow("8192 x 8192, 256 MB exactly") << withFrameSize(stream_, 8192, 8192) << 256 << true;
+    QTest::newRow("a map") << stream_ << -1 << true;
+    // 797 x 531 x 4 bytes is 1.6 MB.
+    QTest::newRow("a map under a 1 MB ceiling") << stream_ << 1 << false;
+    QTest::newRow("a map under a 2 MB ceiling") << stream_ << 2 << true;
+    QTest::newRow("no ceiling") << withFrameSize(stream_, 65500, 65500) << 0 << true;
+}
+
+void TestPictures::sizeCeiling()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(int, ceilingMb);
+    QFETCH(bool, loads);
+    const int before = QImageReader::allocationLimit();
+    const auto restore = qScopeGuard([before] { QImageReader::setAllocationLimit(before); });
+    if (ceilingMb >= 0)
+        QImageReader::setAllocationLimit(ceilingMb);
+    TPicture picture;
+    try {
+        picture.loadFromRecord(pictureRecord(jpegTag(), stream), jpegRegistry());
+    } catch (const JpegError &e) {
+        QVERIFY2(!loads, e.what());
+        // Refused before anything is allocated for the picture's pixels.
+        QCOMPARE(e.code(), int(JERR_IMAGE_TOO_BIG));
+        QVERIFY(!picture.graphic());
+        // Decoding holds to the same ceiling.
+        if (stream == stream_) {
+            QImage image(797, 531, QImage::Format_RGB32);
+            QVERIFY_THROWS_EXCEPTION(JpegError, decodeJpeg(stream, image));
+        }
+        return;
+    }
+    QVERIFY(loads);
+    QVERIFY(picture.graphic());
+    QVERIFY(!picture.size().isEmpty());
+    // A picture within the ceiling decodes as ever.
+    if (stream == stream_) {
+        QImage image(picture.size(), QImage::Format_RGB32);
+        decodeJpeg(stream, image);
+        QCOMPARE(image, libjpegDecode(stream, JDCT_FLOAT, true));
     }
 }
 

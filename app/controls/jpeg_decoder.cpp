@@ -2,10 +2,14 @@
 
 #include "errors.h"
 
+#include <QImageReader>
+
 #include <csetjmp>
 #include <cstdio>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 
 namespace tracuu {
 
@@ -58,6 +62,13 @@ int run(Job &job)
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, job.data, job.size);
     jpeg_read_header(&cinfo, TRUE);
+    // A header may ask for up to 65,500 x 65,500 pixels, 17 GB decoded, in
+    // a few hundred bytes. Pictures whose decoded image would pass Qt's
+    // ceiling for decoded images are refused, as Qt's own image readers
+    // refuse them.
+    const qint64 ceiling = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (ceiling > 0 && qint64(cinfo.image_width) * cinfo.image_height * 4 > ceiling)
+        ERREXIT(&cinfo, JERR_IMAGE_TOO_BIG);
     job.header = {int(cinfo.image_width), int(cinfo.image_height), cinfo.jpeg_color_space == JCS_GRAYSCALE,
                   jpeg_has_multiple_scans(&cinfo) != 0};
     if (job.output == Output::header) {

@@ -12,7 +12,9 @@ struct JpegHeader {
     bool multipleScans = false;
 };
 
-// Reads only the stream's header. Throws JpegError.
+// Reads only the stream's header. Throws JpegError, also for a picture
+// whose decoded image, at 4 bytes a pixel, would pass
+// QImageReader::allocationLimit() (JERR_IMAGE_TOO_BIG).
 JpegHeader readJpegHeader(QByteArrayView stream);
 
 // Decodes the whole stream at full size with the floating-point inverse DCT

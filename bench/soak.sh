@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The soak and the monkey (./dev.sh soak): the real program on a virtual X
+# screen with a window manager, driven through XTest by soak_driver.
+#   bench/soak.sh BUILD_DIR
+# SOAK_SELECTIONS (100000), SOAK_EVENTS (5000) and SOAK_SEED (20240613) set
+# the run; the seed is printed, and the same seed repeats the same events.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-build}
+. "$here/../tests/xvfb/lib.sh"
+if [ -z "${DISPLAY:-}" ]; then
+    if ! out=$(cmake --build "$build" --target soak_tools 2>&1); then
+        tail -n 30 <<<"$out"
+        echo "FAIL: soak_driver did not build (it needs libx11-dev and libxtst-dev)" >&2
+        exit 1
+    fi
+    on_virtual_screen 1280x800 "$0" "$@"
+    exit
+fi
+selections=${SOAK_SELECTIONS:-100000}
+events=${SOAK_EVENTS:-5000}
+seed=${SOAK_SEED:-20240613}
+need openbox xdotool xprop
+start_window_manager
+scratch=$(mktemp -d)
+pid=
+trap 'kill $pid $WM_PID 2>/dev/null; rm -rf "$scratch" "$XDG_RUNTIME_DIR"' EXIT
+
+# The link's clicks go to a stand-in opener that only logs the address.
+cat >"$scratch/xdg-open" <<'STANDIN'
+#!/bin/sh
+printf '%s\n' "$*" >>"$(dirname "$0")/opened"
+STANDIN
+chmod +x "$scratch/xdg-open"
+
+PATH="$scratch:$PATH" XDG_CURRENT_DESKTOP= DESKTOP_SESSION= QT_QPA_PLATFORM=xcb "$build/app/tracuu" &
+pid=$!
+win=$(wait_for_window "Tra Cuu Dia Diem Van Duc") || fail "no window appeared"
+framed() { [ "$(frame_extents "$win")" != "0 0 0 0" ]; }
+eventually framed || fail "the window manager gave the window no frame"
+xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+sleep 0.5
+echo "program $pid, window $win; selections $selections, events $events, seed $seed"
+"$build/bench/soak_driver" "$pid" "$win" "$selections" "$events" "$seed" "$scratch/opened"
