@@ -4,6 +4,8 @@
 //                                                 and the started process's id
 //   screen_watch key WINDOW KEY X Y R G B         ms from the key to the pixel
 // Prints the milliseconds (or "timeout"), for launch followed by the id.
+// WATCH_TIMEOUT_MS sets how long to wait (20000), for slow runs such as
+// under an instruction counter.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -29,7 +31,10 @@ bool matches(QScreen *screen, int x, int y, QColor want)
 
 int watch(QScreen *screen, int x, int y, QColor want, const QElapsedTimer &t, const char *suffix = "")
 {
-    while (t.elapsed() < 20000) {
+    const qint64 timeout = qEnvironmentVariableIntValue("WATCH_TIMEOUT_MS") > 0
+                               ? qEnvironmentVariableIntValue("WATCH_TIMEOUT_MS")
+                               : 20000;
+    while (t.elapsed() < timeout) {
         if (matches(screen, x, y, want)) {
             std::printf("%.1f%s\n", t.nsecsElapsed() / 1e6, suffix);
             return 0;
