@@ -35,20 +35,22 @@ launch() {
     echo "$ms"
 }
 
-# Instructions from exec until the process is idle, all its threads
-# counted by callgrind: a figure that does not move with the machine's
-# load. Idle: the expected pixel has reached the screen and after that the
-# process has used no processor time for a whole second. The process is
-# then ended; callgrind writes its counts as it ends. Prints millions.
+# Instructions from exec until the process is idle, counted by callgrind:
+# figures that do not move with the machine's load. Idle: the expected
+# pixel has reached the screen and after that the process has used no
+# processor time for a whole second. The process is then ended; callgrind
+# writes its counts as it ends. Prints millions: all threads together, and
+# the main thread alone (the path to the first frame, for work that other
+# threads do meanwhile).
 #   instructions X Y R G B -- COMMAND...
 counts=$(mktemp -d)
 trap 'rm -rf "$counts"' EXIT
 instructions() {
     local out ms pid cpu last=-1 still=0 polls=0
-    out=$(mktemp "$counts/callgrind.XXXXXX")
+    out=$(mktemp -d "$counts/callgrind.XXXXXX")/out
     read -r ms pid < <(WATCH_TIMEOUT_MS=600000 $watch launch "${@:1:6}" \
-        valgrind --tool=callgrind "--callgrind-out-file=$out" "${@:7}")
-    [ -n "${pid:-}" ] || { echo "failed"; return; }
+        valgrind --tool=callgrind --separate-threads=yes "--callgrind-out-file=$out" "${@:7}")
+    [ -n "${pid:-}" ] || { echo "failed failed"; return; }
     # Processor time in clock ticks, polled every 0.1 s for at most a minute.
     while cpu=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null); do
         [ "$cpu" = "$last" ] && still=$((still + 1)) || still=0
@@ -63,9 +65,11 @@ instructions() {
         sleep 0.1
     done
     if [ "$ms" = timeout ] || [ "$ms" = busy ]; then
-        echo "$ms"
+        echo "$ms $ms"
     else
-        awk '$1 == "totals:" {printf "%.1f", $2 / 1e6}' "$out"
+        # One file per thread; the main thread's is the first.
+        awk '$1 == "totals:" {all += $2; if (FILENAME ~ /-01$/) main = $2}
+             END {printf "%.1f %.1f\n", all / 1e6, main / 1e6}' "$out"-*
     fi
 }
 
@@ -90,10 +94,10 @@ for _ in $(seq "$runs"); do
     start_text+=("$(launch "${bare_px[@]}" "$build/bench/bench_window" text --wait)")
 done
 if [ "${BENCH_CALLGRIND:-1}" != 0 ]; then
-    ir_ours=$(instructions "${map_px[@]}" "$build/app/tracuu")
-    ir_plain=$(instructions "${map_px[@]}" "$build/bench/bench_window" plain --wait)
-    ir_bare=$(instructions "${bare_px[@]}" "$build/bench/bench_window" bare --wait)
-    ir_feh=$(instructions "${feh_px[@]}" "${feh_cmd[@]}")
+    read -r ir_ours ir_ours_main < <(instructions "${map_px[@]}" "$build/app/tracuu")
+    read -r ir_plain ir_plain_main < <(instructions "${map_px[@]}" "$build/bench/bench_window" plain --wait)
+    read -r ir_bare _ < <(instructions "${bare_px[@]}" "$build/bench/bench_window" bare --wait)
+    read -r ir_feh _ < <(instructions "${feh_px[@]}" "${feh_cmd[@]}")
 fi
 
 # Switching between two maps shown before: rows 3 (dongtong) and 4 (taytong).
@@ -143,8 +147,11 @@ printf '%-48s %10s\n' "start to painted bare Qt window (ms)" "$(printf '%s\n' "$
 printf '%-48s %10s\n' "  the same with one line of text (ms)" "$(printf '%s\n' "${start_text[@]}" | median)"
 if [ "${BENCH_CALLGRIND:-1}" != 0 ]; then
     printf '%-48s %10s\n' "instructions, exec to idle, ours (M)" "$ir_ours"
+    printf '%-48s %10s\n' "  of which on the main thread (M)" "$ir_ours_main"
     printf '%-48s %10s\n' "instructions, exec to idle, plain Qt window (M)" "$ir_plain"
-    printf '%-48s %10s\n' "  ours / plain Qt window" "$(ratio "$ir_ours" "$ir_plain")"
+    printf '%-48s %10s\n' "  of which on the main thread (M)" "$ir_plain_main"
+    printf '%-48s %10s\n' "  ours / plain Qt window, all threads" "$(ratio "$ir_ours" "$ir_plain")"
+    printf '%-48s %10s\n' "  ours / plain Qt window, main threads" "$(ratio "$ir_ours_main" "$ir_plain_main")"
     printf '%-48s %10s\n' "instructions, exec to idle, bare Qt window (M)" "$ir_bare"
     printf '%-48s %10s\n' "instructions, exec to idle, feh (M)" "$ir_feh"
 fi
