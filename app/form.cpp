@@ -99,6 +99,10 @@ QWidget *TForm::createControl(const ControlDef &def, const PictureRegistry &regi
         image->setGeometry(def.bounds);
         QByteArray holder;
         image->loadPicture(recordData(def.pictureRecord, holder), registry);
+        // A picture shown from the start is drawn by the window's first
+        // paint; its decoding runs meanwhile, while the window is built.
+        if (def.visible)
+            image->preparePicture();
         widget = image;
         break;
     }

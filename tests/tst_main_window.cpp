@@ -125,6 +125,7 @@ private slots:
     void overviewCoversTheMarker();
     void markerInvertsTheMapOnce();
     void picturesDecodeOnFirstShowing();
+    void overviewDecodesWhileTheWindowIsBuilt();
     void clientSizeStaysFitted();
     void closingDeletesTheWindow();
 
@@ -747,6 +748,23 @@ void TestMainWindow::picturesDecodeOnFirstShowing()
     QCOMPARE(decodes(MapView::dongtong), 1);
     QCOMPARE(decodes(MapView::trangchu), 1);
     QCOMPARE(decodes(MapView::taytong), 0);
+}
+
+void TestMainWindow::overviewDecodesWhileTheWindowIsBuilt()
+{
+    TForm1 w;
+    w.readDefinition(TFORM1());
+    auto jpeg = [&](MapView v) { return static_cast<TJPEGImage *>(w.picture(v)->picture().graphic()); };
+    // Built, not yet painted: the overview's one decode has started, and
+    // its image waits for the first paint; the hidden maps are untouched.
+    QCOMPARE(jpeg(MapView::trangchu)->decodeCount(), 1);
+    QVERIFY(!jpeg(MapView::trangchu)->isDecoded());
+    for (MapView v : locator::regionViews)
+        QCOMPARE(jpeg(v)->decodeCount(), 0);
+    const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(jpeg(MapView::trangchu)->isDecoded());
+    QCOMPARE(jpeg(MapView::trangchu)->decodeCount(), 1);
+    QCOMPARE(shot.copy(224, 72, 797, 531), jpeg(MapView::trangchu)->image());
 }
 
 void TestMainWindow::clientSizeStaysFitted()

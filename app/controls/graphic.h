@@ -21,6 +21,10 @@ public:
     // after the class tag). Throws on data that does not fit.
     virtual void readData(QByteArrayView data) = 0;
     virtual void draw(QPainter &painter, const QRect &dest) = 0;
+    // Starts, where the format can, the work its first draw needs, so that
+    // it runs while the caller goes on; the first draw then takes it over.
+    // What is drawn, and what a draw throws, stay the same.
+    virtual void prepareDraw() {}
 };
 
 struct GraphicClass {
