@@ -3,11 +3,17 @@
 #include "Unit1.h"
 #include "application.h"
 #include "control_layer.h"
+#include "font_warm_up.h"
 
 int main(int argc, char **argv)
 {
+    // The fonts are read beside the application's start; the window waits
+    // for them only when it is built.
+    tracuu::FontWarmUp fonts;
     tracuu::TApplication app(argc, argv);
+    fonts.applicationCreated();
     tracuu::initialiseControlLayer();
+    fonts.wait();
 
     return tracuu::runApplication(app, [] {
         tracuu::Form1 = new tracuu::TForm1;

@@ -11,6 +11,7 @@
 #include "controls/jpeg_image.h"
 #include "controls/picture_record_format.h"
 #include "controls/unicode_list_box.h"
+#include "font_warm_up.h"
 
 #include "catalogue.h"
 
@@ -26,6 +27,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 using namespace tracuu;
@@ -251,7 +254,18 @@ int plain()
 
 int main(int argc, char **argv)
 {
+    // The program's own window starts as the program does, its fonts read
+    // beside the application's start; the plain and bare windows as any Qt
+    // program.
+    const bool program = argc > 1 && (std::strcmp(argv[1], "inprocess") == 0 || std::strcmp(argv[1], "memory") == 0);
+    std::optional<FontWarmUp> fonts;
+    if (program)
+        fonts.emplace();
     QApplication app(argc, argv);
+    if (fonts) {
+        fonts->applicationCreated();
+        fonts->wait();
+    }
     const QString mode = app.arguments().value(1);
     if (mode == QLatin1String("inprocess"))
         return inprocess();
