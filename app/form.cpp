@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QIcon>
+#include <QPixmap>
 #include <QResource>
 #include <QShowEvent>
 
@@ -69,7 +70,7 @@ void TForm::readDefinition(const FormDef &def, const PictureRegistry &registry)
     setAutoFillBackground(true);
     setFont(toQFont(def.font));
     if (!def.icon.isEmpty())
-        setWindowIcon(QIcon(def.icon));
+        setWindowIcon(QIcon(QPixmap::fromImage(readOwnImage(def.icon))));
     move(def.left, def.top);
     setFixedSize(def.clientWidth, def.clientHeight);
     if (def.position == FormPosition::poScreenCenter && !centring_)

@@ -191,6 +191,8 @@ void TestMainWindow::windowSettings()
     QCOMPARE(w.palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0)); // button face
     QVERIFY(w.autoFillBackground());
     QCOMPARE(w.windowIcon().availableSizes(), QList<QSize>{QSize(28, 28)});
+    QCOMPARE(w.windowIcon().pixmap(28, 28).toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(":/icons/window.png")).convertToFormat(QImage::Format_ARGB32));
     QCOMPARE(w.font().pixelSize(), 11);
     QCOMPARE(w.palette().color(QPalette::WindowText), QColor(0, 128, 0));
     QCOMPARE(w.focusPolicy(), Qt::NoFocus);

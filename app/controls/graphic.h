@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QImage>
 #include <QPainter>
 #include <QSize>
 
@@ -9,6 +10,12 @@
 #include <vector>
 
 namespace tracuu {
+
+// One of the program's own image files (a resource), read in the format
+// its name ends with, which Qt reads itself (PNG, XPM): naming it spares
+// Qt loading every image format plugin to ask whether it reads it. A null
+// image when the file cannot be read.
+QImage readOwnImage(const QString &path);
 
 // A picture format: knows its size from its stored data and draws itself.
 class TGraphic {
