@@ -233,7 +233,8 @@ int plain()
     const QResource res(QStringLiteral(":/maps/trangchu.rec"));
     const qsizetype header = qsizetype(picture_record::jpegHeaderSize);
     QImage overview(797, 531, QImage::Format_RGB32);
-    decodeJpeg(QByteArrayView(reinterpret_cast<const char *>(res.data()) + header, res.size() - header), overview);
+    decodeJpeg(QByteArrayView(reinterpret_cast<const char *>(res.data()) + header, res.size() - header),
+               overview);
     auto *map = new QLabel(&w);
     map->setGeometry(224, 72, 797, 531);
     map->setPixmap(QPixmap::fromImage(overview));
@@ -257,7 +258,8 @@ int main(int argc, char **argv)
     // The program's own window starts as the program does, its fonts read
     // beside the application's start; the plain and bare windows as any Qt
     // program.
-    const bool program = argc > 1 && (std::strcmp(argv[1], "inprocess") == 0 || std::strcmp(argv[1], "memory") == 0);
+    const bool program =
+        argc > 1 && (std::strcmp(argv[1], "inprocess") == 0 || std::strcmp(argv[1], "memory") == 0);
     std::optional<FontWarmUp> fonts;
     if (program)
         fonts.emplace();

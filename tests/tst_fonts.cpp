@@ -83,7 +83,8 @@ void TestFonts::sameFontAsTheWholeList()
     QCOMPARE(QFontInfo(ours).family(), QFontInfo(whole).family());
     QCOMPARE(QFontInfo(ours).styleName(), QFontInfo(whole).styleName());
     QCOMPARE(QFontInfo(ours).pixelSize(), QFontInfo(whole).pixelSize());
-    const QString text = QStringLiteral("TRA CỨU ĐỊA ĐIỂM VẠN DỰC · Chọn Khu Vực: · Đông Long Hổ Huyễn Cảnh (35)");
+    const QString text =
+        QStringLiteral("TRA CỨU ĐỊA ĐIỂM VẠN DỰC · Chọn Khu Vực: · Đông Long Hổ Huyễn Cảnh (35)");
     QCOMPARE(render(ours, text), render(whole, text));
 }
 

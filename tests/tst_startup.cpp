@@ -324,7 +324,9 @@ int main(int argc, char **argv)
 {
     // A font warm-up given up before any application exists stops by
     // itself (a hang here fails the test by its time limit).
-    { FontWarmUp givenUp; }
+    {
+        FontWarmUp givenUp;
+    }
     // Then as the program starts: its fonts read beside the application's
     // start, and every case below runs after that.
     FontWarmUp fonts;

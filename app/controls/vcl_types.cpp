@@ -86,7 +86,9 @@ QStringList installedFontFamiliesFor(const QString &name)
         return std::any_of(installed.cbegin(), installed.cend(), [&](const QString &listed) {
             // A family from more than one foundry is listed as "Family [Foundry]".
             const qsizetype bracket = listed.indexOf(QLatin1String(" ["));
-            return QStringView(listed).left(bracket < 0 ? listed.size() : bracket).compare(family, Qt::CaseInsensitive) == 0;
+            return QStringView(listed)
+                       .left(bracket < 0 ? listed.size() : bracket)
+                       .compare(family, Qt::CaseInsensitive) == 0;
         });
     };
     QStringList families = fontFamiliesFor(name);
