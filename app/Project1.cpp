@@ -7,13 +7,12 @@
 
 int main(int argc, char **argv)
 {
-    // The fonts are read beside the application's start; the window waits
-    // for them only when it is built.
+    // The fonts are read beside the application's start and the building of
+    // the window; the window waits for them at its first text.
     tracuu::FontWarmUp fonts;
     tracuu::TApplication app(argc, argv);
     fonts.applicationCreated();
     tracuu::initialiseControlLayer();
-    fonts.wait();
 
     return tracuu::runApplication(app, [] {
         tracuu::Form1 = new tracuu::TForm1;

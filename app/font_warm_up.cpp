@@ -33,11 +33,11 @@ FontWarmUp::~FontWarmUp()
 
 void FontWarmUp::applicationCreated()
 {
-    {
-        const std::lock_guard lock(mutex_);
-        application_ = Application::created;
-    }
+    std::unique_lock lock(mutex_);
+    application_ = Application::created;
     changed_.notify_all();
+    if (thread_.joinable())
+        changed_.wait(lock, [this] { return configurationRead_; });
 }
 
 void FontWarmUp::wait()
@@ -54,11 +54,14 @@ void FontWarmUp::run()
     FcInit();
 #endif
     std::unique_lock lock(mutex_);
+    configurationRead_ = true;
+    changed_.notify_all();
     changed_.wait(lock, [this] { return application_ != Application::starting; });
     if (application_ == Application::gone)
         return;
     lock.unlock();
-    // Fills Qt's font database (its functions may be called from any thread).
+    // Fills Qt's font database (its functions may be called from any
+    // thread, and take its lock).
     QFontDatabase::families();
 }
 

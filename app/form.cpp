@@ -68,7 +68,6 @@ void TForm::readDefinition(const FormDef &def, const PictureRegistry &registry)
     pal.setColor(QPalette::WindowText, resolveColor(def.font.color, pal));
     setPalette(pal);
     setAutoFillBackground(true);
-    setFont(toQFont(def.font));
     if (!def.icon.isEmpty())
         setWindowIcon(QIcon(QPixmap::fromImage(readOwnImage(def.icon))));
     move(def.left, def.top);
@@ -84,6 +83,10 @@ void TForm::readDefinition(const FormDef &def, const PictureRegistry &registry)
         if (c.tabOrder >= 0 && (!firstStop || c.tabOrder < firstOrder))
             firstStop = w, firstOrder = c.tabOrder;
     }
+    // The window's font, after its controls: the controls that show text
+    // bring fonts of their own, and the pictures need none, so the first
+    // picture starts decoding before anything waits for the font database.
+    setFont(toQFont(def.font));
     controlsCreated();
     if (autoSize_)
         fitToControls();

@@ -264,10 +264,8 @@ int main(int argc, char **argv)
     if (program)
         fonts.emplace();
     QApplication app(argc, argv);
-    if (fonts) {
+    if (fonts)
         fonts->applicationCreated();
-        fonts->wait();
-    }
     const QString mode = app.arguments().value(1);
     if (mode == QLatin1String("inprocess"))
         return inprocess();

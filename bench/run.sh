@@ -41,7 +41,8 @@ launch() {
 # processor time for a whole second. The process is then ended; callgrind
 # writes its counts as it ends. Prints millions: all threads together, and
 # the main thread alone (the path to the first frame, for work that other
-# threads do meanwhile).
+# threads do meanwhile). Threads take turns in short slices, as they run
+# side by side on a machine with more than one core.
 #   instructions X Y R G B -- COMMAND...
 counts=$(mktemp -d)
 trap 'rm -rf "$counts"' EXIT
@@ -49,7 +50,8 @@ instructions() {
     local out ms pid cpu last=-1 still=0 polls=0
     out=$(mktemp -d "$counts/callgrind.XXXXXX")/out
     read -r ms pid < <(WATCH_TIMEOUT_MS=600000 $watch launch "${@:1:6}" \
-        valgrind --tool=callgrind --separate-threads=yes "--callgrind-out-file=$out" "${@:7}")
+        valgrind --tool=callgrind --separate-threads=yes --fair-sched=yes \
+        "--callgrind-out-file=$out" "${@:7}")
     [ -n "${pid:-}" ] || { echo "failed failed"; return; }
     # Processor time in clock ticks, polled every 0.1 s for at most a minute.
     while cpu=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null); do
