@@ -18,7 +18,7 @@ build_packages=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev
 test_packages=(xvfb xauth xdotool x11-utils openbox imagemagick libexif-dev fonts-noto-core
                fcitx5 fcitx5-unikey fcitx5-frontend-qt6 dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 maps_packages=(libexif-dev fonts-noto-core fonts-dejavu-core)
-bench_packages=(xvfb xauth xdotool feh imagemagick valgrind libxcb1-dev)
+bench_packages=(xvfb xauth xdotool feh imagemagick valgrind libxcb1-dev libxcb-damage0-dev)
 
 install_missing() {
     local missing=() p
