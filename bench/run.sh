@@ -2,16 +2,19 @@
 # Runs the benchmark on a virtual X screen and prints its figures beside
 # their floors and a peer image viewer (feh), all measured in this run.
 #   bench/run.sh BUILD_DIR
-# BENCH_RUNS sets the rounds of each timing (7); BENCH_CALLGRIND=0 leaves
+# BENCH_RUNS sets the rounds of each timing (11); BENCH_CALLGRIND=0 leaves
 # out the instruction counts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 if [ -z "${DISPLAY:-}" ]; then
     cmake --build "$build" --target bench_tools >/dev/null
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+    # -noreset: left without clients, the server would start over, and the
+    # next start timed would wait for it (10 to 60 ms on this kind of
+    # machine); a desktop's server never does.
+    exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
 fi
-runs=${BENCH_RUNS:-7}
+runs=${BENCH_RUNS:-11}
 maps=assets/maps
 watch=$build/bench/screen_watch
 export QT_QPA_PLATFORM=xcb
