@@ -24,7 +24,7 @@ test_packages=(xvfb xauth xdotool x11-utils openbox imagemagick libexif-dev font
                fcitx5 fcitx5-unikey fcitx5-frontend-qt6 dbus-daemon dbus-bin at-spi2-core python3-pyatspi
                desktop-file-utils appstream appstream-compose man-db)
 maps_packages=(libexif-dev fonts-noto-core fonts-dejavu-core)
-bench_packages=(xvfb xauth xdotool feh imagemagick)
+bench_packages=(xvfb xauth xdotool feh imagemagick valgrind libxcb1-dev libxcb-damage0-dev)
 package_packages=(build-essential debhelper dpkg-dev libexif-dev fonts-noto-core lintian)
 fuzz_packages=(clang libclang-rt-14-dev llvm-14 libexif-dev fonts-noto-core fonts-dejavu-core)
 soak_packages=(xvfb xauth xdotool x11-utils openbox libx11-dev libxtst-dev)

@@ -3,10 +3,15 @@
 #include "Unit1.h"
 #include "application.h"
 #include "control_layer.h"
+#include "font_warm_up.h"
 
 int main(int argc, char **argv)
 {
+    // The fonts are read beside the application's start and the building of
+    // the window; the window waits for them at its first text.
+    tracuu::FontWarmUp fonts;
     tracuu::TApplication app(argc, argv);
+    fonts.applicationCreated();
     tracuu::initialiseControlLayer();
 
     return tracuu::runApplication(app, [] {

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QResource>
 #include <QShowEvent>
 
@@ -56,7 +57,7 @@ Qt::WindowFlags flagsFor(const FormDef &def)
 // which show larger pictures, need not enlarge the small one.
 QIcon windowIconFor(const QString &stored)
 {
-    QIcon icon(stored);
+    QIcon icon(QPixmap::fromImage(readOwnImage(stored)));
     int largest = 0;
     for (const QSize &size : icon.availableSizes())
         largest = qMax(largest, qMax(size.width(), size.height()));
@@ -84,7 +85,6 @@ void TForm::readDefinition(const FormDef &def, const PictureRegistry &registry)
     pal.setColor(QPalette::WindowText, resolveColor(def.font.color, pal));
     setPalette(pal);
     setAutoFillBackground(true);
-    setFont(toQFont(def.font));
     if (!def.icon.isEmpty())
         setWindowIcon(windowIconFor(def.icon));
     move(def.left, def.top);
@@ -100,6 +100,10 @@ void TForm::readDefinition(const FormDef &def, const PictureRegistry &registry)
         if (c.tabOrder >= 0 && (!firstStop || c.tabOrder < firstOrder))
             firstStop = w, firstOrder = c.tabOrder;
     }
+    // The window's font, after its controls: the controls that show text
+    // bring fonts of their own, and the pictures need none, so the first
+    // picture starts decoding before anything waits for the font database.
+    setFont(toQFont(def.font));
     controlsCreated();
     if (autoSize_)
         fitToControls();
@@ -116,6 +120,10 @@ QWidget *TForm::createControl(const ControlDef &def, const PictureRegistry &regi
         image->setGeometry(def.bounds);
         QByteArray holder;
         image->loadPicture(recordData(def.pictureRecord, holder), registry);
+        // A picture shown from the start is drawn by the window's first
+        // paint; its decoding runs meanwhile, while the window is built.
+        if (def.visible)
+            image->preparePicture();
         widget = image;
         break;
     }

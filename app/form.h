@@ -10,9 +10,10 @@ namespace tracuu {
 class WindowCentring;
 
 // A window that builds itself from a stored definition: its own settings
-// (caption, border and buttons, colours, font, icon, position, size), then
-// its controls in stored order, each with its settings, which is also the
-// order they are painted in. With AutoSize its client size follows its
+// (caption, border and buttons, colours, icon, position, size), then its
+// controls in stored order, each with its settings, which is also the order
+// they are painted in, then its font (each control that shows text has a
+// font of its own). With AutoSize its client size follows its
 // visible controls; with poScreenCenter it opens centred on the screen. The
 // first tab stop takes the focus. A window class adds its behaviour in
 // controlsCreated(): binding its fields and its handlers.

@@ -3,6 +3,7 @@
 //   bench_window memory      peak memory with all six maps shown
 //   bench_window bare        peak memory of a bare Qt window, for comparison
 //   bench_window text        the same with one line of text
+//   bench_window plain       a plain Qt window with the program's contents
 #include "Unit1.h"
 #include "control_layer.h"
 #include "controls/image_control.h"
@@ -10,6 +11,7 @@
 #include "controls/jpeg_image.h"
 #include "controls/picture_record_format.h"
 #include "controls/unicode_list_box.h"
+#include "font_warm_up.h"
 
 #include "catalogue.h"
 
@@ -17,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QResource>
 #include <QScreen>
@@ -24,6 +27,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 using namespace tracuu;
@@ -184,11 +189,83 @@ int bare(bool text)
     return 0;
 }
 
+// The window's contents as a plain Qt program shows them: the same title,
+// heading and link texts in the same fonts, the list of 98 places in its
+// font with Qt's default item layout, and the overview map decoded with the
+// same settings into a QLabel, at the same places; centred as the program
+// opens. Nothing of the program's own start-up code is used, so what the
+// program changes there does not change this floor.
+int plain()
+{
+    const QStringList liberation{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                 QStringLiteral("DejaVu Sans")};
+    const auto font = [&](const char *family, int pixels, bool bold, bool underline = false) {
+        QFont f;
+        f.setFamilies(QStringList{QString::fromLatin1(family)} + liberation);
+        f.setPixelSize(pixels);
+        f.setBold(bold);
+        f.setUnderline(underline);
+        return f;
+    };
+    const auto label = [&](QWidget *parent, const QString &text, const QFont &f, QColor colour, QPoint at) {
+        auto *l = new QLabel(text, parent);
+        l->setFont(f);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, colour);
+        l->setPalette(pal);
+        l->move(at);
+        l->adjustSize();
+        return l;
+    };
+    QWidget w;
+    w.setWindowTitle(QStringLiteral("Tra Cuu Dia Diem Van Duc _ vanduc.example"));
+    w.setWindowIcon(QIcon(QStringLiteral(":/icons/window.png")));
+    w.setFixedSize(1021, 603);
+    w.setFont(font("MS Sans Serif", 11, false));
+    label(&w, QStringLiteral("TRA CỨU ĐỊA ĐIỂM VẠN DỰC"), font("Arial", 43, true), Qt::red, {189, 16});
+    label(&w, QStringLiteral("https://vanduc.example"), font("Arial", 16, true, true), Qt::lightGray, {816, 0});
+    label(&w, QStringLiteral("Chọn Khu Vực:"), font("Arial", 13, true), Qt::blue, {0, 48});
+    auto *list = new QListWidget(&w);
+    list->setGeometry(0, 72, 217, 529);
+    list->setFont(font("Tahoma", 15, false));
+    for (const locator::PlaceEntry &e : locator::placeCatalogue())
+        list->addItem(QString::fromUtf16(e.label.data(), qsizetype(e.label.size())));
+    const QResource res(QStringLiteral(":/maps/trangchu.rec"));
+    const qsizetype header = qsizetype(picture_record::jpegHeaderSize);
+    QImage overview(797, 531, QImage::Format_RGB32);
+    decodeJpeg(QByteArrayView(reinterpret_cast<const char *>(res.data()) + header, res.size() - header),
+               overview);
+    auto *map = new QLabel(&w);
+    map->setGeometry(224, 72, 797, 531);
+    map->setPixmap(QPixmap::fromImage(overview));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    w.move((screen.width() - 1021) / 2, (screen.height() - 603) / 2);
+    w.show();
+    if (QCoreApplication::arguments().contains(QStringLiteral("--wait")))
+        return QApplication::exec();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return 1;
+    settle();
+    std::printf("peak_rss_kb %ld\n", peakRssKb());
+    std::printf("anon_kb %ld\n", anonymousKb());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // The program's own window starts as the program does, its fonts read
+    // beside the application's start; the plain and bare windows as any Qt
+    // program.
+    const bool program =
+        argc > 1 && (std::strcmp(argv[1], "inprocess") == 0 || std::strcmp(argv[1], "memory") == 0);
+    std::optional<FontWarmUp> fonts;
+    if (program)
+        fonts.emplace();
     QApplication app(argc, argv);
+    if (fonts)
+        fonts->applicationCreated();
     const QString mode = app.arguments().value(1);
     if (mode == QLatin1String("inprocess"))
         return inprocess();
@@ -198,6 +275,8 @@ int main(int argc, char **argv)
         return bare(false);
     if (mode == QLatin1String("text"))
         return bare(true);
-    std::fprintf(stderr, "usage: bench_window inprocess|memory|bare|text [--wait]\n");
+    if (mode == QLatin1String("plain"))
+        return plain();
+    std::fprintf(stderr, "usage: bench_window inprocess|memory|bare|text|plain [--wait]\n");
     return 2;
 }

@@ -125,6 +125,7 @@ private slots:
     void overviewCoversTheMarker();
     void markerInvertsTheMapOnce();
     void picturesDecodeOnFirstShowing();
+    void overviewDecodesWhileTheWindowIsBuilt();
     void clientSizeStaysFitted();
     void closingDeletesTheWindow();
 
@@ -190,6 +191,8 @@ void TestMainWindow::windowSettings()
     QCOMPARE(w.palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0)); // button face
     QVERIFY(w.autoFillBackground());
     QCOMPARE(w.windowIcon().availableSizes(), QList<QSize>{QSize(28, 28)});
+    QCOMPARE(w.windowIcon().pixmap(28, 28).toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(":/icons/window.png")).convertToFormat(QImage::Format_ARGB32));
     QCOMPARE(w.font().pixelSize(), 11);
     QCOMPARE(w.palette().color(QPalette::WindowText), QColor(0, 128, 0));
     QCOMPARE(w.focusPolicy(), Qt::NoFocus);
@@ -747,6 +750,23 @@ void TestMainWindow::picturesDecodeOnFirstShowing()
     QCOMPARE(decodes(MapView::dongtong), 1);
     QCOMPARE(decodes(MapView::trangchu), 1);
     QCOMPARE(decodes(MapView::taytong), 0);
+}
+
+void TestMainWindow::overviewDecodesWhileTheWindowIsBuilt()
+{
+    TForm1 w;
+    w.readDefinition(TFORM1());
+    auto jpeg = [&](MapView v) { return static_cast<TJPEGImage *>(w.picture(v)->picture().graphic()); };
+    // Built, not yet painted: the overview's one decode has started, and
+    // its image waits for the first paint; the hidden maps are untouched.
+    QCOMPARE(jpeg(MapView::trangchu)->decodeCount(), 1);
+    QVERIFY(!jpeg(MapView::trangchu)->isDecoded());
+    for (MapView v : locator::regionViews)
+        QCOMPARE(jpeg(v)->decodeCount(), 0);
+    const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(jpeg(MapView::trangchu)->isDecoded());
+    QCOMPARE(jpeg(MapView::trangchu)->decodeCount(), 1);
+    QCOMPARE(shot.copy(224, 72, 797, 531), jpeg(MapView::trangchu)->image());
 }
 
 void TestMainWindow::clientSizeStaysFitted()

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <memory>
 
 #include <jpeglib.h>
 // After jpeglib.h, which it needs.
@@ -59,6 +60,26 @@ PictureRegistry jpegRegistry()
     return r;
 }
 
+// Columns of the tests that decode: how often prepareDraw() is called
+// before the first draw (0: the draw decodes by itself).
+void addPreparedRows()
+{
+    QTest::addColumn<int>("prepared");
+    QTest::newRow("decoded by the draw") << 0;
+    QTest::newRow("decoded ahead") << 1;
+    QTest::newRow("asked twice to decode ahead") << 2;
+}
+
+// A JPEG picture from `stream`, prepared for drawing `prepared` times.
+TJPEGImage *loadJpeg(TPicture &picture, const QByteArray &stream, int prepared)
+{
+    picture.loadFromRecord(pictureRecord(jpegTag(), stream), jpegRegistry());
+    auto *jpeg = dynamic_cast<TJPEGImage *>(picture.graphic());
+    for (int i = 0; jpeg && i < prepared; ++i)
+        jpeg->prepareDraw();
+    return jpeg;
+}
+
 } // namespace
 
 class TestPictures : public QObject {
@@ -75,10 +96,15 @@ private slots:
     void corruptHeaderFailsAtLoad();
     void sizeCeiling_data();
     void sizeCeiling();
+    void decodeErrorAtDraw_data();
     void decodeErrorAtDraw();
+    void decodesOnceOnFirstDraw_data();
     void decodesOnceOnFirstDraw();
+    void decodesAsLibjpegAtBestQuality_data();
     void decodesAsLibjpegAtBestQuality();
+    void eightBitScreenGets236Colours_data();
     void eightBitScreenGets236Colours();
+    void undrawnPreparedPictureGoes();
     void pictureFillsItsControl();
 
 private:
@@ -270,43 +296,64 @@ void TestPictures::sizeCeiling()
     }
 }
 
+void TestPictures::decodeErrorAtDraw_data()
+{
+    addPreparedRows();
+}
+
 void TestPictures::decodeErrorAtDraw()
 {
+    QFETCH(int, prepared);
     // Without quantisation tables the header reads, but decoding fails.
     TPicture picture;
-    picture.loadFromRecord(pictureRecord(jpegTag(), withoutSegments(stream_, 0xDB)), jpegRegistry());
-    auto *jpeg = dynamic_cast<TJPEGImage *>(picture.graphic());
+    TJPEGImage *jpeg = loadJpeg(picture, withoutSegments(stream_, 0xDB), prepared);
     QVERIFY(jpeg);
     QCOMPARE(jpeg->size(), QSize(797, 531));
     QImage target(797, 531, QImage::Format_RGB32);
     QPainter p(&target);
+    // Decoded ahead or not, the error comes out of the first draw.
     QVERIFY_THROWS_EXCEPTION(JpegError, jpeg->draw(p, QRect(0, 0, 797, 531)));
+    QVERIFY(jpeg->isDecoded());
     // Later draws show what there is without decoding again.
     jpeg->draw(p, QRect(0, 0, 797, 531));
     QCOMPARE(jpeg->decodeCount(), 1);
+    QCOMPARE(jpeg->image().size(), QSize(797, 531));
+}
+
+void TestPictures::decodesOnceOnFirstDraw_data()
+{
+    addPreparedRows();
 }
 
 void TestPictures::decodesOnceOnFirstDraw()
 {
+    QFETCH(int, prepared);
     TPicture picture;
-    picture.loadFromRecord(pictureRecord(jpegTag(), stream_), jpegRegistry());
-    auto *jpeg = static_cast<TJPEGImage *>(picture.graphic());
+    TJPEGImage *jpeg = loadJpeg(picture, stream_, prepared);
     QImage target(797, 531, QImage::Format_RGB32);
     QPainter p(&target);
-    QCOMPARE(jpeg->decodeCount(), 0);
+    QCOMPARE(jpeg->decodeCount(), prepared ? 1 : 0);
+    QVERIFY(!jpeg->isDecoded()); // the image is the draw's to take
     jpeg->draw(p, QRect(0, 0, 797, 531));
     jpeg->draw(p, QRect(0, 0, 797, 531));
+    QCOMPARE(jpeg->decodeCount(), 1);
+    jpeg->prepareDraw(); // decoded already: nothing more
     QCOMPARE(jpeg->decodeCount(), 1);
     QCOMPARE(jpeg->image().format(), QImage::Format_RGB32); // what the screen takes
     p.end();
     QCOMPARE(target, jpeg->image()); // copied pixel for pixel
 }
 
+void TestPictures::decodesAsLibjpegAtBestQuality_data()
+{
+    addPreparedRows();
+}
+
 void TestPictures::decodesAsLibjpegAtBestQuality()
 {
+    QFETCH(int, prepared);
     TPicture picture;
-    picture.loadFromRecord(pictureRecord(jpegTag(), stream_), jpegRegistry());
-    auto *jpeg = static_cast<TJPEGImage *>(picture.graphic());
+    TJPEGImage *jpeg = loadJpeg(picture, stream_, prepared);
     QImage target(797, 531, QImage::Format_RGB32);
     QPainter p(&target);
     jpeg->draw(p, QRect(0, 0, 797, 531));
@@ -317,20 +364,39 @@ void TestPictures::decodesAsLibjpegAtBestQuality()
     QVERIFY(jpeg->image() != libjpegDecode(stream_, JDCT_FLOAT, false));
 }
 
+void TestPictures::eightBitScreenGets236Colours_data()
+{
+    addPreparedRows();
+}
+
 void TestPictures::eightBitScreenGets236Colours()
 {
+    QFETCH(int, prepared);
     const int before = TJPEGImage::screenBitsPerPixel();
     TJPEGImage::setScreenBitsPerPixel(8);
     const auto restore = qScopeGuard([before] { TJPEGImage::setScreenBitsPerPixel(before); });
     TPicture picture;
-    picture.loadFromRecord(pictureRecord(jpegTag(), stream_), jpegRegistry());
-    auto *jpeg = static_cast<TJPEGImage *>(picture.graphic());
+    TJPEGImage *jpeg = loadJpeg(picture, stream_, prepared);
     QImage target(797, 531, QImage::Format_RGB32);
     QPainter p(&target);
     jpeg->draw(p, QRect(0, 0, 797, 531));
     QCOMPARE(jpeg->image().format(), QImage::Format_Indexed8);
     QVERIFY(jpeg->image().colorCount() <= 236);
     QVERIFY(jpeg->image().colorCount() > 100);
+}
+
+void TestPictures::undrawnPreparedPictureGoes()
+{
+    // A window that fails to build drops its pictures before any paint,
+    // with their decodes still running: each waits for its own, whose
+    // outcome nobody takes (the sanitizer runs check what this touches).
+    for (const QByteArray &stream : {stream_, withoutSegments(stream_, 0xDB)}) {
+        auto picture = std::make_unique<TPicture>();
+        TJPEGImage *jpeg = loadJpeg(*picture, stream, 1);
+        QCOMPARE(jpeg->decodeCount(), 1);
+        QVERIFY(!jpeg->isDecoded());
+        picture.reset();
+    }
 }
 
 void TestPictures::pictureFillsItsControl()

@@ -7,6 +7,7 @@
 #include "controls/errors.h"
 #include "controls/jpeg_image.h"
 #include "controls/web_label.h"
+#include "font_warm_up.h"
 #include "jpeg_markers.h"
 #include "window_geometry.h"
 
@@ -362,8 +363,18 @@ void TestStartup::decodeErrorAtFirstPaintIsShownOnce()
 
 int main(int argc, char **argv)
 {
+    // A font warm-up given up before any application exists stops by
+    // itself (a hang here fails the test by its time limit).
+    {
+        FontWarmUp givenUp;
+    }
+    // Then as the program starts: its fonts read beside the application's
+    // start, and every case below runs after that.
+    FontWarmUp fonts;
     TApplication app(argc, argv);
+    fonts.applicationCreated();
     initialiseControlLayer();
+    fonts.wait();
     TestStartup test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "cursor_table.h"
 
+#include "graphic.h"
+
 #include <QBitmap>
 #include <QImage>
 
@@ -17,7 +19,8 @@ QCursor loadHandPointCursor(qreal scale)
 {
     // The picture is black and white on a transparent ground; a monochrome
     // cursor takes the black as its bitmap and everything drawn as its mask.
-    QImage picture = QImage(QStringLiteral(":/cursors/handpoint.xpm")).convertToFormat(QImage::Format_ARGB32);
+    QImage picture =
+        readOwnImage(QStringLiteral(":/cursors/handpoint.xpm")).convertToFormat(QImage::Format_ARGB32);
     if (picture.isNull())
         return QCursor(Qt::PointingHandCursor);
     QPoint hotSpot(10, 5);

@@ -2,7 +2,17 @@
 
 #include "errors.h"
 
+#include <QFileInfo>
+#include <QImageReader>
+
 namespace tracuu {
+
+QImage readOwnImage(const QString &path)
+{
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 PictureRegistry &PictureRegistry::global()
 {

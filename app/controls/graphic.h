@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QImage>
 #include <QPainter>
 #include <QSize>
 
@@ -9,6 +10,12 @@
 #include <vector>
 
 namespace tracuu {
+
+// One of the program's own image files (a resource), read in the format
+// its name ends with, which Qt reads itself (PNG, XPM): naming it spares
+// Qt loading every image format plugin to ask whether it reads it. A null
+// image when the file cannot be read.
+QImage readOwnImage(const QString &path);
 
 // A picture format: knows its size from its stored data and draws itself.
 class TGraphic {
@@ -21,6 +28,10 @@ public:
     // after the class tag). Throws on data that does not fit.
     virtual void readData(QByteArrayView data) = 0;
     virtual void draw(QPainter &painter, const QRect &dest) = 0;
+    // Starts, where the format can, the work its first draw needs, so that
+    // it runs while the caller goes on; the first draw then takes it over.
+    // What is drawn, and what a draw throws, stay the same.
+    virtual void prepareDraw() {}
 };
 
 struct GraphicClass {

@@ -15,6 +15,12 @@ void TImage::loadPicture(QByteArrayView record, const PictureRegistry &registry)
     update();
 }
 
+void TImage::preparePicture()
+{
+    if (TGraphic *graphic = picture_.graphic())
+        graphic->prepareDraw();
+}
+
 void TImage::paintEvent(QPaintEvent *)
 {
     TGraphic *graphic = picture_.graphic();

@@ -15,6 +15,8 @@ public:
 
     void loadPicture(QByteArrayView record, const PictureRegistry &registry);
     const TPicture &picture() const { return picture_; }
+    // Lets the picture start what its first draw needs (TGraphic::prepareDraw).
+    void preparePicture();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <system_error>
 
 namespace tracuu {
 
@@ -29,26 +30,59 @@ void TJPEGImage::readData(QByteArrayView data)
     header_ = readJpegHeader(stream_);
 }
 
-void TJPEGImage::decode()
+TJPEGImage::Decoded TJPEGImage::decodeStream(const QByteArray &stream, QSize size, int screenBits)
 {
-    // Marked first: a stream the decoder rejects is not decoded again, and
-    // later draws show the part that was decoded.
-    decoded_ = true;
-    ++decodeCount_;
-    const QImage::Format format = screenBits_ <= 8 ? QImage::Format_Indexed8 : QImage::Format_RGB32;
-    image_ = QImage(size(), format);
+    Decoded d;
+    const QImage::Format format = screenBits <= 8 ? QImage::Format_Indexed8 : QImage::Format_RGB32;
+    d.image = QImage(size, format);
     if (format == QImage::Format_Indexed8)
-        image_.setColorCount(236);
-    image_.fill(0);
-    decodeJpeg(stream_, image_);
-    if (screenBits_ > 8 && screenBits_ <= 16)
-        image_.convertTo(QImage::Format_RGB16);
+        d.image.setColorCount(236);
+    d.image.fill(0);
+    try {
+        decodeJpeg(stream, d.image);
+    } catch (...) {
+        d.error = std::current_exception();
+        return d;
+    }
+    if (screenBits > 8 && screenBits <= 16)
+        d.image.convertTo(QImage::Format_RGB16);
+    return d;
+}
+
+void TJPEGImage::prepareDraw()
+{
+    if (decoded_ || ahead_.valid())
+        return;
+    try {
+        // Its own reference to the stream, and the screen's depth as it is
+        // now, which is what the first draw would use.
+        ahead_ = std::async(std::launch::async, decodeStream, stream_, size(), screenBits_);
+        ++decodeCount_;
+    } catch (const std::system_error &) {
+        // No thread to be had: the first draw decodes, as without this.
+    }
+}
+
+void TJPEGImage::takeDecoded(Decoded decoded)
+{
+    // A stream the decoder rejects is not decoded again, and later draws
+    // show the part that was decoded.
+    decoded_ = true;
+    image_ = std::move(decoded.image);
+    if (decoded.error)
+        std::rethrow_exception(decoded.error);
 }
 
 void TJPEGImage::draw(QPainter &painter, const QRect &dest)
 {
-    if (!decoded_)
-        decode();
+    if (!decoded_) {
+        if (ahead_.valid()) {
+            takeDecoded(ahead_.get());
+        } else {
+            ++decodeCount_;
+            takeDecoded(decodeStream(stream_, size(), screenBits_));
+        }
+    }
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     if (ratio == std::floor(ratio) || image_.isNull()) {
         painter.drawImage(dest.topLeft(), image_);

@@ -7,11 +7,16 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <exception>
+#include <future>
+
 namespace tracuu {
 
 // A JPEG picture. Loading copies the stream and reads its header only; the
 // first draw decodes it once, into the pixel format the screen wants, so
-// every later draw is a single copy.
+// every later draw is a single copy. prepareDraw() moves that one decode to
+// a worker thread started at once; the first draw waits for it and takes
+// its image, or its error, as if it had decoded there itself.
 //
 // On a screen scaled by a whole number the pixels are repeated, exactly. At
 // a fractional scale repeating them would leave roads stair-stepped, so the
@@ -25,9 +30,12 @@ public:
     QSize size() const override { return {header_.width, header_.height}; }
     void readData(QByteArrayView data) override;
     void draw(QPainter &painter, const QRect &dest) override;
+    void prepareDraw() override;
 
     const JpegHeader &header() const { return header_; }
+    // Whether the picture holds its decoded image: from its first draw on.
     bool isDecoded() const { return decoded_; }
+    // Decodes started, on the worker thread or in a draw.
     int decodeCount() const { return decodeCount_; }
     const QImage &image() const { return image_; }
 
@@ -37,7 +45,14 @@ public:
     static int screenBitsPerPixel() { return screenBits_; }
 
 private:
-    void decode();
+    // A decode's outcome: the image, filled as far as the decoder came, and
+    // the decoder's error, if any.
+    struct Decoded {
+        QImage image;
+        std::exception_ptr error;
+    };
+    static Decoded decodeStream(const QByteArray &stream, QSize size, int screenBits);
+    void takeDecoded(Decoded decoded);
 
     QByteArray stream_;
     JpegHeader header_;
@@ -45,6 +60,8 @@ private:
     QImage scaled_; // image_ resampled for a fractional device pixel ratio
     bool decoded_ = false;
     int decodeCount_ = 0;
+    // The decode started by prepareDraw(); its destructor waits for it.
+    std::future<Decoded> ahead_;
     static inline int screenBits_ = 24;
 };
 

@@ -1,6 +1,11 @@
 #include "vcl_types.h"
 
+#include <QFontDatabase>
+#include <QHash>
+#include <QMutex>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace tracuu {
 
@@ -67,10 +72,37 @@ QStringList fontFamiliesFor(const QString &name)
     return {name};
 }
 
+QStringList installedFontFamiliesFor(const QString &name)
+{
+    static QMutex mutex;
+    static QHash<QString, QStringList> resolved;
+    static QStringList installed;
+    const QMutexLocker lock(&mutex);
+    if (const auto it = resolved.constFind(name); it != resolved.cend())
+        return *it;
+    if (installed.isEmpty())
+        installed = QFontDatabase::families();
+    const auto isInstalled = [](const QString &family) {
+        return std::any_of(installed.cbegin(), installed.cend(), [&](const QString &listed) {
+            // A family from more than one foundry is listed as "Family [Foundry]".
+            const qsizetype bracket = listed.indexOf(QLatin1String(" ["));
+            return QStringView(listed)
+                       .left(bracket < 0 ? listed.size() : bracket)
+                       .compare(family, Qt::CaseInsensitive) == 0;
+        });
+    };
+    QStringList families = fontFamiliesFor(name);
+    const auto first = std::find_if(families.cbegin(), families.cend(), isInstalled);
+    if (first != families.cend())
+        families.erase(families.cbegin(), first);
+    resolved.insert(name, families);
+    return families;
+}
+
 QFont toQFont(const FontDef &def)
 {
     QFont f;
-    f.setFamilies(fontFamiliesFor(def.name));
+    f.setFamilies(installedFontFamiliesFor(def.name));
     f.setPixelSize(def.height < 0 ? -def.height : def.height);
     f.setBold(def.bold);
     f.setItalic(def.italic);

@@ -41,7 +41,15 @@ struct FontDef {
 // compatible or close substitutes that cover Vietnamese.
 QStringList fontFamiliesFor(const QString &name);
 
-// A QFont whose characters are |height| pixels tall.
+// fontFamiliesFor(name) from the first family the font database lists on,
+// or all of it when it lists none: the same font, found without the detour
+// Qt takes for each missing family asked for first (it sorts every
+// installed font as that family's fallbacks before it tries the next
+// family). Worked out once per name.
+QStringList installedFontFamiliesFor(const QString &name);
+
+// A QFont whose characters are |height| pixels tall, of the installed
+// families for the font's name.
 QFont toQFont(const FontDef &def);
 
 // Gives a widget the font and puts the font's colour in the palette role
