@@ -1,10 +1,12 @@
 #include "application.h"
 
 #include "controls/errors.h"
+#include "controls/graphic.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPixmap>
 
 #include <typeinfo>
 
@@ -52,15 +54,15 @@ void showCriticalBox(const QString &caption, const QString &text)
 
 QIcon programIcon()
 {
-    // One folder per size, named as hicolor names them ("48x48"); the files
-    // are read when a size is first asked for.
+    // One folder per size, named as hicolor names them ("48x48"), each file
+    // read in its own format, without asking every image plugin.
     QIcon icon;
     const QDir sizes(QStringLiteral(":/icons/program"));
     for (const QString &folder : sizes.entryList(QDir::Dirs)) {
-        const int size = folder.section(QLatin1Char('x'), 0, 0).toInt();
         const QDir apps(sizes.filePath(folder + QStringLiteral("/apps")));
         for (const QString &file : apps.entryList(QDir::Files))
-            icon.addFile(apps.filePath(file), QSize(size, size));
+            if (const QImage image = readOwnImage(apps.filePath(file)); !image.isNull())
+                icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
@@ -88,11 +90,18 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(qtArgc, progra
     // Lets the desktop match the window to its entry and icon, both named
     // after the application id.
     setDesktopFileName(QStringLiteral(TRACUU_APP_ID));
-    setWindowIcon(programIcon());
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
+    // The program icon is for task switchers and docks, not for the first
+    // frame: reading its pictures waits until a window has been painted.
+    if (!iconGiven_ && event->type() == QEvent::Paint && receiver->isWidgetType() &&
+        static_cast<QWidget *>(receiver)->isWindow()) {
+        iconGiven_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(programIcon()); }, Qt::QueuedConnection);
+    }
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {

@@ -13,7 +13,8 @@ namespace tracuu {
 // first in lower case ("LookUp.Tool" gives "Lookup").
 QString applicationTitleFromPath(const QString &programPath);
 
-// The program icon, at every size the program carries it.
+// The program icon, at every size the program carries it. The application
+// takes it once its first window has been painted.
 QIcon programIcon();
 
 // "Kind" of an exception for messages: our own errors name themselves, the
@@ -45,6 +46,7 @@ private:
     QString title_;
     ErrorReporter reporter_ = showCriticalBox;
     bool reporting_ = false;
+    bool iconGiven_ = false;
 };
 
 // The start-up routine: application set up, main window created, message

@@ -85,8 +85,9 @@ void TForm::readDefinition(const FormDef &def, const PictureRegistry &registry)
     pal.setColor(QPalette::WindowText, resolveColor(def.font.color, pal));
     setPalette(pal);
     setAutoFillBackground(true);
-    if (!def.icon.isEmpty())
-        setWindowIcon(windowIconFor(def.icon));
+    storedIcon_ = def.icon;
+    if (!storedIcon_.isEmpty())
+        setWindowIcon(windowIconFor(storedIcon_));
     move(def.left, def.top);
     setFixedSize(def.clientWidth, def.clientHeight);
     if (def.position == FormPosition::poScreenCenter && !centring_)
@@ -216,6 +217,17 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool TForm::event(QEvent *event)
+{
+    // The application has a new icon: the window keeps its stored one and
+    // takes the new one's larger sizes.
+    if (event->type() == QEvent::ApplicationWindowIconChange && !storedIcon_.isEmpty()) {
+        setWindowIcon(windowIconFor(storedIcon_));
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void TForm::showEvent(QShowEvent *event)

@@ -42,6 +42,7 @@ protected:
     // Once every control exists, before the window is first fitted.
     virtual void controlsCreated() {}
 
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -51,6 +52,7 @@ private:
     void fitToControls();
 
     QList<QWidget *> controls_;
+    QString storedIcon_;
     bool autoSize_ = false;
     bool fitPending_ = false;
     WindowCentring *centring_ = nullptr;

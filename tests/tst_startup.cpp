@@ -109,8 +109,9 @@ QImage pixels(const QPixmap &pixmap)
 
 } // namespace
 
-// The application carries the program icon at every size it is drawn at.
-// The window keeps its own stored icon for its title bar and adds the
+// The application takes the program icon, at every size it is drawn at,
+// once its first window has been painted: it is not needed for the first
+// frame. The window keeps its own stored icon for its title bar and adds the
 // program's at the larger sizes, for docks and task switchers.
 void TestStartup::programIcon()
 {
@@ -120,10 +121,13 @@ void TestStartup::programIcon()
         if (size > 28)
             window.append(QSize(size, size));
     }
-    QCOMPARE(sortedSizes(qApp->windowIcon().availableSizes()), all);
-
     TForm1 form;
     form.readDefinition(TFORM1());
+    QVERIFY(qApp->windowIcon().isNull()); // no window painted yet
+    QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(28, 28)});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(sortedSizes(qApp->windowIcon().availableSizes()), all);
     const QIcon icon = form.windowIcon();
     QCOMPARE(sortedSizes(icon.availableSizes()), window);
     QCOMPARE(pixels(icon.pixmap(QSize(28, 28), 1.0)), pixels(QPixmap(QStringLiteral(":/icons/window.png"))));
