@@ -27,11 +27,7 @@ pid=
 trap 'kill $pid $WM_PID 2>/dev/null; rm -rf "$scratch" "$XDG_RUNTIME_DIR"' EXIT
 
 # The link's clicks go to a stand-in opener that only logs the address.
-cat >"$scratch/xdg-open" <<'STANDIN'
-#!/bin/sh
-printf '%s\n' "$*" >>"$(dirname "$0")/opened"
-STANDIN
-chmod +x "$scratch/xdg-open"
+stand_in_opener "$scratch"
 
 PATH="$scratch:$PATH" XDG_CURRENT_DESKTOP= DESKTOP_SESSION= QT_QPA_PLATFORM=xcb "$build/app/tracuu" &
 pid=$!

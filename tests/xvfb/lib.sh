@@ -61,6 +61,16 @@ start_window_manager() {
     fail "the window manager did not start"
 }
 
+# Puts a stand-in xdg-open in folder $1, to be put first on PATH: it only
+# appends the address it is given to $1/opened.
+stand_in_opener() {
+    cat >"$1/xdg-open" <<'STANDIN'
+#!/bin/sh
+printf '%s\n' "$*" >>"$(dirname "$0")/opened"
+STANDIN
+    chmod +x "$1/xdg-open"
+}
+
 # Waits for the program's window and prints its id.
 wait_for_window() {
     local id

@@ -17,11 +17,7 @@ scratch=$(mktemp -d)
 pid=
 trap 'kill $pid $WM_PID 2>/dev/null; rm -rf "$scratch" "$XDG_RUNTIME_DIR"' EXIT
 
-cat >"$scratch/xdg-open" <<'STANDIN'
-#!/bin/sh
-printf '%s\n' "$*" >>"$(dirname "$0")/opened"
-STANDIN
-chmod +x "$scratch/xdg-open"
+stand_in_opener "$scratch"
 
 # A desktop Qt does not know, so it asks xdg-open.
 PATH="$scratch:$PATH" XDG_CURRENT_DESKTOP= DESKTOP_SESSION= "$program" &
