@@ -94,7 +94,11 @@ void TTntListBox::setItems(const QStringList &items)
 void TTntListBox::setListFont(const FontDef &font)
 {
     applyFont(*this, font, QPalette::Text);
-    overlay_->setFont(this->font());
+    // A word being composed may hold letters of any script: its font takes
+    // them from other fonts where its own family has none.
+    QFont composing = this->font();
+    composing.setStyleStrategy(QFont::PreferDefault);
+    overlay_->setFont(composing);
 }
 
 void TTntListBox::setItemHeight(int height)

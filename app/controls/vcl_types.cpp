@@ -72,10 +72,19 @@ QStringList fontFamiliesFor(const QString &name)
     return {name};
 }
 
-QStringList installedFontFamiliesFor(const QString &name)
+namespace {
+
+struct ResolvedFont {
+    QStringList families;
+    bool ownLettersSuffice = false;
+};
+
+// Worked out once per name: the font database's lists do not change while
+// the program runs.
+ResolvedFont resolveFont(const QString &name)
 {
     static QMutex mutex;
-    static QHash<QString, QStringList> resolved;
+    static QHash<QString, ResolvedFont> resolved;
     static QStringList installed;
     const QMutexLocker lock(&mutex);
     if (const auto it = resolved.constFind(name); it != resolved.cend())
@@ -91,22 +100,39 @@ QStringList installedFontFamiliesFor(const QString &name)
                        .compare(family, Qt::CaseInsensitive) == 0;
         });
     };
-    QStringList families = fontFamiliesFor(name);
-    const auto first = std::find_if(families.cbegin(), families.cend(), isInstalled);
-    if (first != families.cend())
-        families.erase(families.cbegin(), first);
-    resolved.insert(name, families);
-    return families;
+    ResolvedFont font{fontFamiliesFor(name)};
+    const auto first = std::find_if(font.families.cbegin(), font.families.cend(), isInstalled);
+    if (first != font.families.cend()) {
+        font.ownLettersSuffice = QFontDatabase::writingSystems(*first).contains(QFontDatabase::Vietnamese);
+        font.families.erase(font.families.cbegin(), first);
+    }
+    resolved.insert(name, font);
+    return font;
+}
+
+} // namespace
+
+QStringList installedFontFamiliesFor(const QString &name)
+{
+    return resolveFont(name).families;
+}
+
+bool ownLettersSuffice(const QString &name)
+{
+    return resolveFont(name).ownLettersSuffice;
 }
 
 QFont toQFont(const FontDef &def)
 {
+    const ResolvedFont resolved = resolveFont(def.name);
     QFont f;
-    f.setFamilies(installedFontFamiliesFor(def.name));
+    f.setFamilies(resolved.families);
     f.setPixelSize(def.height < 0 ? -def.height : def.height);
     f.setBold(def.bold);
     f.setItalic(def.italic);
     f.setUnderline(def.underline);
+    if (resolved.ownLettersSuffice)
+        f.setStyleStrategy(QFont::NoFontMerging);
     return f;
 }
 

@@ -48,8 +48,16 @@ QStringList fontFamiliesFor(const QString &name);
 // family). Worked out once per name.
 QStringList installedFontFamiliesFor(const QString &name);
 
+// Whether the first installed family for the font's name has every
+// Vietnamese letter of its own, so that the program's texts never need a
+// letter from another font. False when none of the families is installed.
+bool ownLettersSuffice(const QString &name);
+
 // A QFont whose characters are |height| pixels tall, of the installed
-// families for the font's name.
+// families for the font's name. Where that family's own letters suffice,
+// the font is asked for without fallback fonts: Qt then skips sorting every
+// installed font as fallbacks, and each letter comes from the same font as
+// it would with them.
 QFont toQFont(const FontDef &def);
 
 // Gives a widget the font and puts the font's colour in the palette role
