@@ -1,39 +1,22 @@
 #include "unicode_list_box.h"
 
 #include "accessible_text.h"
+#include "list_row_delegate.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
-#include <QStyledItemDelegate>
 
 namespace tracuu {
-
-namespace {
-
-// Every row exactly the stored item height.
-class FixedHeightDelegate : public QStyledItemDelegate {
-public:
-    FixedHeightDelegate(const int *height, QObject *parent) : QStyledItemDelegate(parent), height_(height) {}
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), *height_};
-    }
-
-private:
-    const int *height_;
-};
-
-} // namespace
 
 TTntListBox::TTntListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setUniformItemSizes(true);
-    setItemDelegate(new FixedHeightDelegate(&itemHeight_, this));
+    setItemDelegate(new ListRowDelegate(&itemHeight_, this));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);

@@ -1,0 +1,147 @@
+// The list box keeps each row's picture once painted and copies it while
+// the row looks the same. The copies must give the very pixels the style
+// paints, in every look a row takes, and a changed look must never show a
+// kept picture. Run on whole and fractional screen scales.
+#include "controls/list_row_delegate.h"
+#include "controls/unicode_list_box.h"
+#include "form_definition.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <cmath>
+
+using namespace tracuu;
+
+namespace {
+
+// The style's own painting, every row the list's height.
+class StyleRows : public QStyledItemDelegate {
+public:
+    explicit StyleRows(int height) : height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+private:
+    int height_;
+};
+
+QImage render(QWidget &widget)
+{
+    const qreal ratio = widget.devicePixelRatioF();
+    QImage image((QSizeF(widget.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    widget.render(&image);
+    return image;
+}
+
+enum class Look {
+    plain,
+    selectedFocused,
+    selectedUnfocused,
+    scrolled,
+    darkAfterLight,
+    textColourAfter,
+    fontAfterFont
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Look)
+
+class TestListRows : public QObject {
+    Q_OBJECT
+private slots:
+    void copiesAreThePaintedPixels_data();
+    void copiesAreThePaintedPixels();
+};
+
+void TestListRows::copiesAreThePaintedPixels_data()
+{
+    QTest::addColumn<Look>("look");
+    QTest::newRow("nothing selected") << Look::plain;
+    QTest::newRow("selected, focused") << Look::selectedFocused;
+    QTest::newRow("selected, focus elsewhere") << Look::selectedUnfocused;
+    QTest::newRow("scrolled to the end") << Look::scrolled;
+    QTest::newRow("dark palette after light") << Look::darkAfterLight;
+    QTest::newRow("other text colour after") << Look::textColourAfter;
+    QTest::newRow("larger font after the list's") << Look::fontAfterFont;
+}
+
+void TestListRows::copiesAreThePaintedPixels()
+{
+    QFETCH(Look, look);
+    const ControlDef &def = *TFORM1().control(QStringLiteral("listv"));
+    QWidget window;
+    window.resize(def.bounds.width() + 120, def.bounds.height());
+    auto *list = new TTntListBox(&window);
+    list->setGeometry(QRect(QPoint(0, 0), def.bounds.size()));
+    list->setItems(def.items);
+    list->setListFont(def.font);
+    list->setItemHeight(def.itemHeight);
+    auto *elsewhere = new QLineEdit(&window);
+    elsewhere->setGeometry(def.bounds.width() + 10, 0, 100, 24);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    auto *kept = qobject_cast<ListRowDelegate *>(list->itemDelegate());
+    QVERIFY(kept);
+    StyleRows style(def.itemHeight);
+
+    switch (look) {
+    case Look::plain: break;
+    case Look::selectedFocused:
+        list->setFocus();
+        list->setItemIndex(5);
+        break;
+    case Look::selectedUnfocused:
+        list->setItemIndex(5);
+        elsewhere->setFocus();
+        break;
+    case Look::scrolled: list->setItemIndex(int(def.items.size()) - 1); break;
+    case Look::darkAfterLight: {
+        render(*list);
+        QPalette dark = list->palette();
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+        list->setPalette(dark);
+        break;
+    }
+    case Look::textColourAfter: {
+        render(*list);
+        QPalette red = list->palette();
+        red.setColor(QPalette::Text, Qt::red);
+        list->setPalette(red);
+        break;
+    }
+    case Look::fontAfterFont: {
+        render(*list);
+        FontDef larger = def.font;
+        larger.height -= 3;
+        list->setListFont(larger);
+        break;
+    }
+    }
+    QVERIFY(QTest::qWaitFor([&] { return list->isVisible(); }));
+
+    const int copiedBefore = kept->rowsCopied();
+    const QImage first = render(*list);
+    const QImage second = render(*list);
+    list->setItemDelegate(&style);
+    const QImage expected = render(*list);
+    list->setItemDelegate(kept);
+
+    QCOMPARE(first, expected);
+    QCOMPARE(second, expected);
+    // Copies are made wherever rows fall on whole device pixels.
+    const qreal ratio = list->devicePixelRatioF();
+    if (std::floor(ratio) == ratio)
+        QVERIFY(kept->rowsCopied() > copiedBefore);
+}
+
+QTEST_MAIN(TestListRows)
+#include "tst_list_rows.moc"
