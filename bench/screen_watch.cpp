@@ -103,7 +103,7 @@ int watch(const Screen &s, int x, int y, int r, int g, int b, const QElapsedTime
             // Collect the next change before reading, so that none is missed.
             xcb_damage_subtract(s.c, s.damage, XCB_NONE, XCB_NONE);
             if (pixelIs(s, x, y, r, g, b)) {
-                std::printf("%.1f%s\n", t.nsecsElapsed() / 1e6, suffix);
+                std::printf("%.2f%s\n", t.nsecsElapsed() / 1e6, suffix);
                 return 0;
             }
             changed = false;
