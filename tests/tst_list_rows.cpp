@@ -7,6 +7,7 @@
 #include "form_definition.h"
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -45,7 +46,8 @@ enum class Look {
     scrolled,
     darkAfterLight,
     textColourAfter,
-    fontAfterFont
+    fontAfterFont,
+    styleSheet
 };
 
 } // namespace
@@ -69,11 +71,13 @@ void TestListRows::copiesAreThePaintedPixels_data()
     QTest::newRow("dark palette after light") << Look::darkAfterLight;
     QTest::newRow("other text colour after") << Look::textColourAfter;
     QTest::newRow("larger font after the list's") << Look::fontAfterFont;
+    QTest::newRow("style sheet background") << Look::styleSheet;
 }
 
 void TestListRows::copiesAreThePaintedPixels()
 {
     QFETCH(Look, look);
+    QTemporaryDir pictures;
     const ControlDef &def = *TFORM1().control(QStringLiteral("listv"));
     QWidget window;
     window.resize(def.bounds.width() + 120, def.bounds.height());
@@ -125,6 +129,19 @@ void TestListRows::copiesAreThePaintedPixels()
         list->setListFont(larger);
         break;
     }
+    case Look::styleSheet: {
+        // A plain colour in the palette, and a picture the style sheet
+        // paints over it.
+        QImage stripes(8, 8, QImage::Format_RGB32);
+        stripes.fill(QColor(0xFF, 0xF0, 0xC0));
+        for (int x = 0; x < 8; ++x)
+            stripes.setPixel(x, x, qRgb(0xC0, 0xC0, 0xFF));
+        QVERIFY(stripes.save(pictures.filePath(QStringLiteral("stripes.png"))));
+        list->setItemIndex(2);
+        list->setStyleSheet(QStringLiteral("QListView { background-color: white; background-image: url(%1); }")
+                                .arg(pictures.filePath(QStringLiteral("stripes.png"))));
+        break;
+    }
     }
     QVERIFY(QTest::qWaitFor([&] { return list->isVisible(); }));
 
@@ -137,9 +154,12 @@ void TestListRows::copiesAreThePaintedPixels()
 
     QCOMPARE(first, expected);
     QCOMPARE(second, expected);
-    // Copies are made wherever rows fall on whole device pixels.
+    // Copies are made wherever rows fall on whole device pixels, and never
+    // over a background a style sheet paints.
     const qreal ratio = list->devicePixelRatioF();
-    if (std::floor(ratio) == ratio)
+    if (look == Look::styleSheet)
+        QCOMPARE(kept->rowsCopied(), copiedBefore);
+    else if (std::floor(ratio) == ratio)
         QVERIFY(kept->rowsCopied() > copiedBefore);
 }
 

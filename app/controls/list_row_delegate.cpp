@@ -66,7 +66,8 @@ void ListRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
         return paintDirectly();
 
-    // Over the view's own background, which must be one opaque colour.
+    // Over the view's own background, which must be one opaque colour. (Under
+    // a style sheet, which paints backgrounds itself, the viewport fills none.)
     const auto *view = qobject_cast<const QAbstractScrollArea *>(option.widget);
     const QWidget *viewport = view ? view->viewport() : nullptr;
     if (!viewport || !viewport->autoFillBackground())
