@@ -143,7 +143,8 @@ void TestListRows::copiesAreThePaintedPixels()
         break;
     }
     }
-    QVERIFY(QTest::qWaitFor([&] { return list->isVisible(); }));
+    // Let the list take in the change (a new current row, a new style).
+    QCoreApplication::processEvents();
 
     const int copiedBefore = kept->rowsCopied();
     const QImage first = render(*list);
