@@ -55,9 +55,9 @@ Qt::WindowFlags flagsFor(const FormDef &def)
 // The window's stored icon, which its title bar shows, and the
 // application's icon at the sizes above it, so that docks and task switchers,
 // which show larger pictures, need not enlarge the small one.
-QIcon windowIconFor(const QString &stored)
+QIcon windowIconFor(const QPixmap &stored)
 {
-    QIcon icon(QPixmap::fromImage(readOwnImage(stored)));
+    QIcon icon(stored);
     int largest = 0;
     for (const QSize &size : icon.availableSizes())
         largest = qMax(largest, qMax(size.width(), size.height()));
@@ -85,9 +85,11 @@ void TForm::readDefinition(const FormDef &def, const PictureRegistry &registry)
     pal.setColor(QPalette::WindowText, resolveColor(def.font.color, pal));
     setPalette(pal);
     setAutoFillBackground(true);
-    storedIcon_ = def.icon;
-    if (!storedIcon_.isEmpty())
-        setWindowIcon(windowIconFor(storedIcon_));
+    storedIcon_.reset();
+    if (!def.icon.isEmpty()) {
+        storedIcon_ = QPixmap::fromImage(readOwnImage(def.icon));
+        setWindowIcon(windowIconFor(*storedIcon_));
+    }
     move(def.left, def.top);
     setFixedSize(def.clientWidth, def.clientHeight);
     if (def.position == FormPosition::poScreenCenter && !centring_)
@@ -223,8 +225,8 @@ bool TForm::event(QEvent *event)
 {
     // The application has a new icon: the window keeps its stored one and
     // takes the new one's larger sizes.
-    if (event->type() == QEvent::ApplicationWindowIconChange && !storedIcon_.isEmpty()) {
-        setWindowIcon(windowIconFor(storedIcon_));
+    if (event->type() == QEvent::ApplicationWindowIconChange && storedIcon_) {
+        setWindowIcon(windowIconFor(*storedIcon_));
         return true;
     }
     return QWidget::event(event);

@@ -3,7 +3,10 @@
 #include "controls/graphic.h"
 #include "form_definition.h"
 
+#include <QPixmap>
 #include <QWidget>
+
+#include <optional>
 
 namespace tracuu {
 
@@ -52,7 +55,8 @@ private:
     void fitToControls();
 
     QList<QWidget *> controls_;
-    QString storedIcon_;
+    // The definition's icon, read once; the window icon is rebuilt from it.
+    std::optional<QPixmap> storedIcon_;
     bool autoSize_ = false;
     bool fitPending_ = false;
     WindowCentring *centring_ = nullptr;
