@@ -5,6 +5,8 @@
 #include "control_layer.h"
 #include "font_warm_up.h"
 
+#include <QAccessible>
+
 int main(int argc, char **argv)
 {
     // The fonts are read beside the application's start and the building of
@@ -13,6 +15,13 @@ int main(int argc, char **argv)
     tracuu::TApplication app(argc, argv);
     fonts.applicationCreated();
     tracuu::initialiseControlLayer();
+    // The desktop's accessibility bridge is set up at the first accessible
+    // change, which would be in the middle of building the window: on X11 it
+    // connects to the session bus and asks for the accessibility bus, waiting
+    // for the answers (a few milliseconds, more on a busy desktop). Asked for
+    // now, it waits while the other thread is still filling the font
+    // database, which the window's first text has to wait for anyway.
+    QAccessible::isActive();
 
     return tracuu::runApplication(app, [] {
         tracuu::Form1 = new tracuu::TForm1;
