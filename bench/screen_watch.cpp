@@ -124,10 +124,10 @@ int watch(const Screen &s, int x, int y, int r, int g, int b, const QElapsedTime
     return 1;
 }
 
-// A key press and release sent to the window itself, as xdotool's --window
-// sends them, so that the time runs from the key and not from the start of
-// a helper process (xdotool also waits 12 ms after each key by default).
-bool sendKey(const Screen &s, xcb_window_t window, const QString &key)
+// The key code the server has for a key's name, or 0. Looked up before the
+// time starts: it asks the server for its keyboard map, a round trip that
+// is no part of what the key sets off.
+xcb_keycode_t keycodeFor(const Screen &s, const QString &key)
 {
     static const QHash<QString, xcb_keysym_t> keysyms{{QStringLiteral("Left"), 0xff51},
                                                       {QStringLiteral("Up"), 0xff52},
@@ -136,19 +136,24 @@ bool sendKey(const Screen &s, xcb_window_t window, const QString &key)
     const xcb_keysym_t keysym = keysyms.value(key);
     const xcb_setup_t *setup = xcb_get_setup(s.c);
     if (!keysym)
-        return false;
+        return 0;
     const int count = setup->max_keycode - setup->min_keycode + 1;
     const auto map = reply(
         xcb_get_keyboard_mapping_reply(s.c, xcb_get_keyboard_mapping(s.c, setup->min_keycode, count), nullptr));
     if (!map)
-        return false;
+        return 0;
     const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(map.get());
-    xcb_keycode_t keycode = 0;
-    for (int i = 0; i < count && !keycode; ++i)
+    for (int i = 0; i < count; ++i)
         if (syms[i * map->keysyms_per_keycode] == keysym)
-            keycode = xcb_keycode_t(setup->min_keycode + i);
-    if (!keycode)
-        return false;
+            return xcb_keycode_t(setup->min_keycode + i);
+    return 0;
+}
+
+// A key press and release sent to the window itself, as xdotool's --window
+// sends them, so that the time runs from the key and not from the start of
+// a helper process (xdotool also waits 12 ms after each key by default).
+void sendKey(const Screen &s, xcb_window_t window, xcb_keycode_t keycode)
+{
     xcb_key_press_event_t event{};
     event.detail = keycode;
     event.time = XCB_CURRENT_TIME;
@@ -160,7 +165,6 @@ bool sendKey(const Screen &s, xcb_window_t window, const QString &key)
     event.response_type = XCB_KEY_RELEASE;
     xcb_send_event(s.c, 0, window, XCB_EVENT_MASK_KEY_RELEASE, reinterpret_cast<const char *>(&event));
     xcb_flush(s.c);
-    return true;
 }
 
 } // namespace
@@ -191,12 +195,14 @@ int main(int argc, char **argv)
                      id.constData());
     }
     if (a.size() == 9 && a[1] == QLatin1String("key")) {
-        QElapsedTimer t;
-        t.start();
-        if (!sendKey(screen, xcb_window_t(a[2].toULong()), a[3])) {
+        const xcb_keycode_t keycode = keycodeFor(screen, a[3]);
+        if (!keycode) {
             std::fprintf(stderr, "screen_watch: cannot send the key %s\n", qPrintable(a[3]));
             return 2;
         }
+        QElapsedTimer t;
+        t.start();
+        sendKey(screen, xcb_window_t(a[2].toULong()), keycode);
         return watch(screen, a[4].toInt(), a[5].toInt(), a[6].toInt(), a[7].toInt(), a[8].toInt(), t);
     }
     std::fprintf(stderr, "usage: screen_watch launch X Y R G B -- COMMAND... | key WINDOW KEY X Y R G B\n");
