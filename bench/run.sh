@@ -2,7 +2,9 @@
 # Runs the benchmark on a virtual X screen and prints its figures beside
 # their floors and a peer image viewer (feh), all measured in this run.
 #   bench/run.sh BUILD_DIR
-# BENCH_RUNS sets the rounds of each timing (11); BENCH_CALLGRIND=0 leaves
+# BENCH_RUNS sets the rounds of each timing (31: a start on a shared virtual
+# machine takes anything from 40 to 200 ms, and the median of fewer rounds
+# moves by a tenth from one run to the next); BENCH_CALLGRIND=0 leaves
 # out the instruction counts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +16,7 @@ if [ -z "${DISPLAY:-}" ]; then
     # machine); a desktop's server never does.
     exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
 fi
-runs=${BENCH_RUNS:-11}
+runs=${BENCH_RUNS:-31}
 maps=assets/maps
 watch=$build/bench/screen_watch
 export QT_QPA_PLATFORM=xcb
@@ -146,6 +148,11 @@ printf '%-48s %10s\n' "measure" "value"
 printf '%-48s %10s\n' "start to first painted map, ours (ms)" "$m_ours"
 printf '%-48s %10s\n' "start to first painted map, plain Qt window (ms)" "$m_plain"
 printf '%-48s %10s\n' "  ours / plain Qt window (goal: 0.85 at most)" "$(ratio "$m_ours" "$m_plain")"
+# The same ratio round by round (each start beside the other program's in
+# that round): its quartiles show how far one run's figure can be trusted.
+read -r q1 q3 < <(paste -d ' ' <(printf '%s\n' "${start_ours[@]}") <(printf '%s\n' "${start_plain[@]}") |
+    awk '$1 + 0 > 0 && $2 + 0 > 0 {print $1 / $2}' | sort -g | awk '{v[NR]=$1} END {printf "%.2f %.2f\n", v[int((NR+3)/4)], v[int((3*NR+1)/4)]}')
+printf '%-48s %10s\n' "  the same round by round, quartiles" "$q1-$q3"
 printf '%-48s %10s\n' "start to first painted picture, feh (ms)" "$m_feh"
 printf '%-48s %10s\n' "  ours / feh" "$(ratio "$m_ours" "$m_feh")"
 printf '%-48s %10s\n' "start to painted bare Qt window (ms)" "$(printf '%s\n' "${start_bare[@]}" | median)"
