@@ -122,6 +122,7 @@ private slots:
     void focusStaysOnTheList();
 
     void regionOperationsTouchOnlyWhatChanges();
+    void picturesAreNeverUnderTheMouse();
     void overviewCoversTheMarker();
     void markerInvertsTheMapOnce();
     void picturesDecodeOnFirstShowing();
@@ -683,6 +684,26 @@ void TestMainWindow::regionOperationsTouchOnlyWhatChanges()
     for (MapView v : locator::allMapViews)
         visible += !w.picture(v)->isHidden();
     QCOMPARE(visible, 1);
+}
+
+void TestMainWindow::picturesAreNeverUnderTheMouse()
+{
+    // The pointer over a map is over the window: a press there reaches the
+    // window, and hiding the map under the pointer leaves nothing to re-enter.
+    TForm1 &w = *window_;
+    const QPoint onTheMap(300, 100);
+    QVERIFY(!w.trangchu->isHidden());
+    QCOMPARE(w.childAt(onTheMap), nullptr);
+    const std::pair<void (TForm1::*)(), MapView> regions[] = {
+        {&TForm1::pkimquoc, MapView::kimquoc}, {&TForm1::pdongtong, MapView::dongtong},
+        {&TForm1::ptaytong, MapView::taytong}, {&TForm1::pdailyphu, MapView::dailyphu},
+        {&TForm1::pmongco, MapView::mongco}};
+    for (const auto &[operation, view] : regions) {
+        (w.*operation)();
+        QVERIFY(!w.picture(view)->isHidden());
+        QVERIFY(w.picture(view)->geometry().contains(onTheMap));
+        QCOMPARE(w.childAt(onTheMap), nullptr);
+    }
 }
 
 void TestMainWindow::overviewCoversTheMarker()

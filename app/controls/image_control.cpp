@@ -6,6 +6,12 @@ namespace tracuu {
 
 TImage::TImage(QWidget *parent) : TGraphicControl(parent)
 {
+    // A picture takes no input, so the mouse is never over it but over what
+    // lies beneath. Qt then has nothing to re-enter when the picture under
+    // the pointer is hidden: before, each such hide asked the window server
+    // where the pointer was and waited for the answer (on X11, a round trip
+    // in every switch of maps while the pointer rests on the map).
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void TImage::loadPicture(QByteArrayView record, const PictureRegistry &registry)
