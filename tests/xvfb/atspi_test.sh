@@ -33,10 +33,9 @@ eventually test -s "$scratch/address" || fail "the session bus did not start"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/address")
 export DBUS_SESSION_BUS_ADDRESS
 unset AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
-# Started by hand, not on demand, so that it is ours and has accessibility
-# switched on; asking for org.a11y.Bus before it owns the name would start
-# another launcher, with accessibility off.
-GSETTINGS_BACKEND=memory "$launcher" --launch-immediately --a11y=1 >"$scratch/launcher.log" 2>&1 &
+# Started by hand, not on demand, so that it is ours; asking for
+# org.a11y.Bus before it owns the name would start another launcher.
+GSETTINGS_BACKEND=memory "$launcher" --launch-immediately >"$scratch/launcher.log" 2>&1 &
 atspi=$!
 owned() {
     dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
@@ -47,6 +46,12 @@ has_owner() {
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
 }
 eventually has_owner && owned || fail "the accessibility bus did not start"
+# Accessibility switched on the way a desktop's settings or a screen reader
+# do it, through the bus's status property, which every version of the
+# launcher accepts (its command-line switch for it is gone in newer ones).
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null ||
+    fail "accessibility could not be switched on"
 
 cat >"$scratch/xdg-open" <<'STANDIN'
 #!/bin/sh
