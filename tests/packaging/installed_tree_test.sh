@@ -34,10 +34,26 @@ DESTDIR=$root "$cmake" --install "$build" --prefix /usr >/dev/null || { echo "FA
 
 expect='' clean_run "desktop-file-validate" desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
 
-# The application id lies in the reserved .example domain, whose top-level
-# name the validator does not know; that information is all it may say.
-expect='Validation was successful\|\.metainfo\.xml$' clean_run "appstreamcli validate-tree --strict" \
-    appstreamcli validate-tree --strict --no-net --override=cid-maybe-not-rdns=pedantic "$root"
+# The metainfo is written in the AppStream 1.0 format. The application id
+# lies in the reserved .example domain, whose top-level name the validator
+# does not know; that information is all it may say. A validator older than
+# 1.0 does not know the tags that format brought, and says so as
+# information; those tags, by name, are all it may say besides.
+validator=$(appstreamcli --version | sed -n 's/^AppStream version: *//p')
+tolerated='^$'
+if [ "$(printf '%s\n' "$validator" 1.0 | sort -V | head -n 1)" != 1.0 ]; then
+    tolerated="^I: $app_id:[0-9]*: unknown-tag developer\$"
+fi
+out=$(appstreamcli validate-tree --strict --no-net --override=cid-maybe-not-rdns=pedantic "$root" 2>&1)
+rc=$?
+issues=$(grep -E '^ *[EWIP]: ' <<<"$out" | sed 's/^ *//')
+if [ -n "$(grep -v -e "$tolerated" <<<"$issues")" ]; then
+    failed "appstreamcli $validator validate-tree --strict:"$'\n'"$out"
+elif [ "$rc" -ne 0 ] && [ -z "$issues" ]; then
+    failed "appstreamcli $validator validate-tree --strict failed without naming an issue:"$'\n'"$out"
+else
+    pass "appstreamcli $validator validate-tree --strict${issues:+ (tolerated: ${issues//$'\n'/; })}"
+fi
 
 # A software centre shows only what the catalog composer keeps: the
 # component with its icons of 64 px and more.
@@ -46,9 +62,12 @@ if appstreamcli compose --no-net --origin=tracuu --result-root="$out" --hints-di
     catalog=$(zcat "$out"/usr/share/swcatalog/xml/tracuu.xml.gz 2>/dev/null)
     grep -q "<id>$app_id</id>" <<<"$catalog" && pass "compose keeps the component" ||
         failed "compose dropped the component: $(cat "$out/hints/tracuu.hints.yaml" 2>/dev/null | tail -n 20)"
+    # The catalog names each cached icon; its format is compose's choice
+    # (PNG, or JPEG XL from AppStream 1.2 on).
     for size in 64 128; do
-        [ -f "$out/usr/share/swcatalog/icons/tracuu/${size}x$size/$app_id.png" ] &&
-            pass "compose caches the $size px icon" || failed "compose has no $size px icon"
+        icon=$(sed -n "s|.*<icon type=\"cached\" width=\"$size\" height=\"$size\">\([^<]*\)</icon>.*|\1|p" <<<"$catalog" | head -n 1)
+        [ -n "$icon" ] && [ -s "$out/usr/share/swcatalog/icons/tracuu/${size}x$size/$icon" ] &&
+            pass "compose caches the $size px icon ($icon)" || failed "compose has no $size px icon"
     done
 else
     failed "appstreamcli compose failed"
