@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPainterPath>
+#include <QRawFont>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,31 @@ double overlapArea(const QRectF &a, const QRectF &b)
 
 constexpr double lineGap = 0.92;
 
+// A font's ascent and line height (ascent plus descent) at its pixel size,
+// computed from its own horizontal header table. The font engine's figures
+// are rounded to 1/64 px, and FreeType and Qt versions round them
+// differently (11 px Noto Sans Bold: ascent 11.765625 or 11.75), which
+// would move the labels' antialiasing and change the pictures' bytes.
+struct LineMetrics {
+    double ascent;
+    double height;
+};
+
+LineMetrics lineMetrics(const QFont &font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray hhea = raw.fontTable("hhea");
+    if (hhea.size() >= 8 && raw.unitsPerEm() > 0) {
+        const auto *table = reinterpret_cast<const uchar *>(hhea.constData());
+        const double scale = raw.pixelSize() / raw.unitsPerEm();
+        const int ascender = qFromBigEndian<qint16>(table + 4);
+        const int descender = qFromBigEndian<qint16>(table + 6); // negative, below the baseline
+        return {ascender * scale, (ascender - descender) * scale};
+    }
+    const QFontMetricsF fm(font);
+    return {fm.ascent(), fm.height()};
+}
+
 } // namespace
 
 QSizeF textBlockSize(const QStringList &lines, const QFont &font)
@@ -26,19 +53,20 @@ QSizeF textBlockSize(const QStringList &lines, const QFont &font)
     double w = 0;
     for (const QString &l : lines)
         w = std::max(w, fm.horizontalAdvance(l));
-    const double lineH = fm.height() * lineGap;
+    const double lineH = lineMetrics(font).height * lineGap;
     return {w + 2, lineH * lines.size() + 1};
 }
 
 void drawTextBlock(QPainter &p, const QStringList &lines, const TextStyle &style, QRectF box)
 {
     const QFontMetricsF fm(style.font);
-    const double lineH = fm.height() * lineGap;
+    const LineMetrics line = lineMetrics(style.font);
+    const double lineH = line.height * lineGap;
     QPainterPath path;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const double w = fm.horizontalAdvance(lines[i]);
         const double x = box.left() + (box.width() - w) / 2;
-        const double baseline = box.top() + i * lineH + fm.ascent() - (fm.height() - lineH) / 2 + 0.5;
+        const double baseline = box.top() + i * lineH + line.ascent - (line.height - lineH) / 2 + 0.5;
         path.addText(QPointF(x, baseline), style.font, lines[i]);
     }
     p.save();
