@@ -12,6 +12,9 @@
 #   ./dev.sh fuzz [SECONDS]  build the fuzz targets with clang and run each
 #                            for SECONDS (60)
 #   ./dev.sh soak    the soak and the monkey on the real program, under Xvfb
+#   ./dev.sh test-on SUITE  the test command on another Debian release
+#                           (bookworm, trixie, sid), in a chroot made with
+#                           debootstrap under the build folder
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -134,8 +137,13 @@ soak)
     configure_and_build -DBUILD_TESTING=OFF
     bench/soak.sh "$build_dir"
     ;;
+test-on)
+    [ -n "${2:-}" ] || { echo "usage: $0 test-on bookworm|trixie|sid" >&2; exit 2; }
+    install_missing debootstrap
+    exec tools/test_on.sh "$2" "$build_dir/chroots" test
+    ;;
 *)
-    echo "usage: $0 run|test|maps|bench|sanitize|package|fuzz [SECONDS]|soak" >&2
+    echo "usage: $0 run|test|maps|bench|sanitize|package|fuzz [SECONDS]|soak|test-on SUITE" >&2
     exit 2
     ;;
 esac
