@@ -12,7 +12,8 @@
 #   ./dev.sh fuzz [SECONDS]  build the fuzz targets with clang and run each
 #                            for SECONDS (60)
 #   ./dev.sh soak    the soak and the monkey on the real program, under Xvfb
-#   ./dev.sh test-on SUITE  the test command on another Debian release
+#   ./dev.sh test-on SUITE [COMMAND]  the test command (or another of
+#                           these commands) on another Debian release
 #                           (bookworm, trixie, sid), in a chroot made with
 #                           debootstrap under the build folder
 set -euo pipefail
@@ -138,12 +139,12 @@ soak)
     bench/soak.sh "$build_dir"
     ;;
 test-on)
-    [ -n "${2:-}" ] || { echo "usage: $0 test-on bookworm|trixie|sid" >&2; exit 2; }
+    [ -n "${2:-}" ] || { echo "usage: $0 test-on bookworm|trixie|sid [COMMAND]" >&2; exit 2; }
     install_missing debootstrap
-    exec tools/test_on.sh "$2" "$build_dir/chroots" test
+    exec tools/test_on.sh "$2" "$build_dir/chroots" "${3:-test}"
     ;;
 *)
-    echo "usage: $0 run|test|maps|bench|sanitize|package|fuzz [SECONDS]|soak|test-on SUITE" >&2
+    echo "usage: $0 run|test|maps|bench|sanitize|package|fuzz [SECONDS]|soak|test-on SUITE [COMMAND]" >&2
     exit 2
     ;;
 esac
