@@ -9,7 +9,7 @@
 #include "controls/image_control.h"
 #include "controls/jpeg_decoder.h"
 #include "controls/jpeg_image.h"
-#include "controls/picture_record_format.h"
+#include "picture_record_format.h"
 #include "controls/unicode_list_box.h"
 #include "font_warm_up.h"
 

@@ -22,7 +22,7 @@
 // would end or hide what the checks look at.
 #include "catalogue.h"
 #include "controls/jpeg_decoder.h"
-#include "controls/picture_record_format.h"
+#include "picture_record_format.h"
 
 #include <QFile>
 #include <QImage>

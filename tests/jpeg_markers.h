@@ -4,7 +4,7 @@
 // that check how the pictures were encoded, and builds the broken streams
 // and records the failure tests feed the program.
 
-#include "controls/picture_record_format.h"
+#include "picture_record_format.h"
 
 #include <QByteArray>
 #include <QList>

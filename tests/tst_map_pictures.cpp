@@ -5,16 +5,13 @@
 #include "map_specs.h"
 
 #include "catalogue.h"
+#include "jpeg_error_manager.h"
 
 #include <QFile>
 #include <QImage>
 #include <QTest>
 
 #include <libexif/exif-data.h>
-
-#include <csetjmp>
-#include <cstdio>
-#include <jpeglib.h>
 
 using locator::MapView;
 
@@ -30,23 +27,12 @@ QByteArray readPicture(MapView view)
     return f.readAll();
 }
 
-struct DecodeError {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-};
-
-void decodeErrorExit(j_common_ptr cinfo)
-{
-    std::longjmp(reinterpret_cast<DecodeError *>(cinfo->err)->jump, 1);
-}
-
 // Decodes with libjpeg into an RGB image; a null image on error.
 bool decodeInto(const QByteArray &jpeg, QImage *image)
 {
     jpeg_decompress_struct cinfo;
-    DecodeError err;
-    cinfo.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = decodeErrorExit;
+    tracuu::JpegErrorManager err;
+    cinfo.err = err.attach();
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
         return false;

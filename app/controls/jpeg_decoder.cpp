@@ -1,34 +1,16 @@
 #include "jpeg_decoder.h"
 
 #include "errors.h"
+#include "jpeg_error_manager.h"
 
 #include <QImageReader>
 
-#include <csetjmp>
-#include <cstdio>
-
-#include <jpeglib.h>
 // After jpeglib.h, which it needs.
 #include <jerror.h>
 
 namespace tracuu {
 
 namespace {
-
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-};
-
-void errorExit(j_common_ptr cinfo)
-{
-    std::longjmp(reinterpret_cast<ErrorManager *>(cinfo->err)->jump, 1);
-}
-
-// Warnings (corrupt data the decoder can step over) are not reported.
-void ignoreMessage(j_common_ptr, int)
-{
-}
 
 enum class Output { header, rgb32, indexed8 };
 
@@ -50,12 +32,11 @@ struct Job {
 int run(Job &job)
 {
     jpeg_decompress_struct cinfo;
-    ErrorManager err;
-    cinfo.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = errorExit;
-    err.pub.emit_message = ignoreMessage;
+    JpegErrorManager err;
+    // Warnings (corrupt data the decoder can step over) are not reported.
+    cinfo.err = err.attach(true);
     if (setjmp(err.jump)) {
-        const int code = err.pub.msg_code;
+        const int code = err.code();
         jpeg_destroy_decompress(&cinfo);
         return code == 0 ? -1 : code;
     }

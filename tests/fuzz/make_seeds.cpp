@@ -6,20 +6,18 @@
 // a millisecond.
 //   make_seeds MAPS_DIR OUT_DIR      writes OUT_DIR/jpeg and OUT_DIR/record
 #include "controls/jpeg_decoder.h"
-#include "controls/picture_record_format.h"
+#include "jpeg_error_manager.h"
 #include "jpeg_writer.h"
+#include "picture_record_format.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
 
-#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace {
 
@@ -57,23 +55,12 @@ struct Coding {
     int restartRows = 0;
 };
 
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-};
-
-void onError(j_common_ptr cinfo)
-{
-    std::longjmp(reinterpret_cast<ErrorManager *>(cinfo->err)->jump, 1);
-}
-
 bool compressAs(const std::vector<unsigned char> &rgb, int w, int h, const Coding &c, unsigned char **out,
                 unsigned long *size)
 {
     jpeg_compress_struct cinfo;
-    ErrorManager err;
-    cinfo.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = onError;
+    tracuu::JpegErrorManager err;
+    cinfo.err = err.attach();
     if (setjmp(err.jump)) {
         jpeg_destroy_compress(&cinfo);
         return false;

@@ -3,31 +3,17 @@
 #include <libexif/exif-data.h>
 #include <libexif/exif-utils.h>
 
-#include <csetjmp>
+#include "jpeg_error_manager.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
 
-#include <jpeglib.h>
-
 namespace mapgen {
 
 namespace {
-
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void onError(j_common_ptr cinfo)
-{
-    auto *err = reinterpret_cast<ErrorManager *>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, err->message);
-    std::longjmp(err->jump, 1);
-}
 
 // Everything the setjmp frame touches is plain C data, so the longjmp skips
 // no destructor. Returns false with the message filled in on failure.
@@ -36,9 +22,8 @@ bool compress(const unsigned char *rgb, int width, int height, int quality,
               unsigned long *outSize, char *message)
 {
     jpeg_compress_struct cinfo;
-    ErrorManager err;
-    cinfo.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = onError;
+    tracuu::JpegErrorManager err;
+    cinfo.err = err.attach();
     if (setjmp(err.jump)) {
         std::strcpy(message, err.message);
         jpeg_destroy_compress(&cinfo);

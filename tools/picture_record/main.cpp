@@ -1,5 +1,5 @@
 // Wraps a JPEG file in the stored picture record the window definition
-// holds (picture_record_format.h): the class tag's length byte, the JPEG
+// holds (formats/picture_record_format.h): the class tag's length byte, the JPEG
 // tag, the stream's length as 32-bit little-endian, then the stream.
 //   picture_record <input.jpg> <output.rec>
 #include "picture_record_format.h"
