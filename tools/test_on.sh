@@ -27,6 +27,10 @@ if [ ! -e "$root/.ready" ]; then
     # No service starts inside it when a package is installed.
     printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
     chmod +x "$root/usr/sbin/policy-rc.d"
+    # Unstable's Release file is valid for a week only; a mirror or snapshot
+    # that has not followed it for longer still serves the suite it holds,
+    # which is what the chroot was made from.
+    echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99test-on"
     touch "$root/.ready"
 fi
 # The host's name resolution, for apt.
