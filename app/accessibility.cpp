@@ -8,7 +8,7 @@
 #include "controls/unicode_list_box.h"
 #include "controls/web_label.h"
 
-#include "catalogue.h"
+#include "catalogue_text.h"
 
 #include <QAccessibleWidget>
 
@@ -92,8 +92,7 @@ QString pictureName(locator::MapView view)
 {
     if (view == locator::MapView::trangchu)
         return QStringLiteral("Bản đồ thế giới");
-    const std::u16string_view title = locator::regionTitle(view);
-    return QStringLiteral("Bản đồ ") + QString::fromUtf16(title.data(), qsizetype(title.size()));
+    return QStringLiteral("Bản đồ ") + locator::toQString(locator::regionTitle(view));
 }
 
 } // namespace
@@ -111,7 +110,7 @@ void nameControls(TForm1 &window)
 
 void describeShownPlace(TForm1 &window, const locator::PlaceEntry &place)
 {
-    const QString label = QString::fromUtf16(place.label.data(), qsizetype(place.label.size()));
+    const QString label = locator::toQString(place.label);
     for (locator::MapView view : locator::allMapViews)
         if (TImage *picture = window.picture(view))
             announceDescription(*picture, view == place.region ? label : QString());

@@ -10,11 +10,9 @@
 #include "window_geometry.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <QResource>
 #include <QShowEvent>
 
 namespace tracuu {
@@ -22,18 +20,12 @@ namespace tracuu {
 namespace {
 
 // The bytes of a stored picture record: straight from the program's
-// resources when it is there, else read from a file (a definition handed in
-// by a test, say).
+// resources, or read from a file (a definition handed in by a test, say).
 QByteArrayView recordData(const QString &path, QByteArray &holder)
 {
-    const QResource resource(path);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
-        return QByteArrayView(resource.data(), resource.size());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PictureRecordError("picture record " + path.toStdString() + " cannot be read");
-    holder = file.readAll();
-    return holder;
+    if (const std::optional<QByteArrayView> data = ownFileData(path, holder))
+        return *data;
+    throw PictureRecordError("picture record " + path.toStdString() + " cannot be read");
 }
 
 Qt::WindowFlags flagsFor(const FormDef &def)

@@ -1,6 +1,7 @@
 #include "form_definition.h"
 
-#include "catalogue.h"
+#include "catalogue_text.h"
+#include "controls/graphic.h"
 
 namespace tracuu {
 
@@ -13,14 +14,6 @@ const ControlDef *FormDef::control(const QString &controlName) const
 }
 
 namespace {
-
-QStringList catalogueLabels()
-{
-    QStringList labels;
-    for (const locator::PlaceEntry &e : locator::placeCatalogue())
-        labels << QString::fromUtf16(e.label.data(), qsizetype(e.label.size()));
-    return labels;
-}
 
 ControlDef picture(const char *name, bool regionMap)
 {
@@ -119,7 +112,7 @@ FormDef build()
                  FontCharset::ANSI_CHARSET};
     list.parentFont = false;
     list.itemHeight = 18;
-    list.items = catalogueLabels();
+    list.items = locator::catalogueLabels();
     list.tabOrder = 0;
     list.onClick = QStringLiteral("listvClick");
     f.controls.push_back(list);
@@ -132,6 +125,14 @@ const FormDef &TFORM1()
 {
     static const FormDef definition = build();
     return definition;
+}
+
+QByteArray storedPictureRecord(locator::MapView view)
+{
+    const ControlDef *c = TFORM1().control(QLatin1String(locator::mapViewName(view).data()));
+    QByteArray holder;
+    const std::optional<QByteArrayView> record = c ? ownFileData(c->pictureRecord, holder) : std::nullopt;
+    return record ? record->toByteArray() : QByteArray();
 }
 
 } // namespace tracuu

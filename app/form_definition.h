@@ -8,6 +8,7 @@
 #include "controls/shape.h"
 #include "controls/vcl_types.h"
 #include "controls/web_label.h"
+#include "map_views.h"
 
 #include <QFlags>
 #include <QRect>
@@ -76,5 +77,9 @@ inline constexpr const char *publisherUrl = "https://vanduc.example";
 
 // The main window's definition.
 const FormDef &TFORM1();
+
+// The picture record the main window's definition carries for a map view's
+// picture; empty if it cannot be read.
+QByteArray storedPictureRecord(locator::MapView view);
 
 } // namespace tracuu

@@ -13,7 +13,7 @@
 #include "controls/unicode_list_box.h"
 #include "font_warm_up.h"
 
-#include "catalogue.h"
+#include "catalogue_text.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QResource>
 #include <QScreen>
 #include <QTest>
 
@@ -117,11 +116,7 @@ int inprocess()
     std::vector<QImage> floorImages;
     for (MapView v : locator::regionViews) {
         // Floor: one libjpeg decode of the same stream, same settings.
-        const QResource res(QStringLiteral(":/maps/%1.rec").arg(QLatin1String(locator::mapViewName(v).data())));
-        const qsizetype header = qsizetype(picture_record::jpegHeaderSize);
-        const QByteArray stream =
-            QByteArrayView(reinterpret_cast<const char *>(res.data()) + header, res.size() - header)
-                .toByteArray();
+        const QByteArray stream = storedPictureRecord(v).mid(qsizetype(picture_record::jpegHeaderSize));
         floorImages.emplace_back(797, 531, QImage::Format_RGB32);
         QElapsedTimer t;
         t.start();
@@ -228,13 +223,9 @@ int plain()
     auto *list = new QListWidget(&w);
     list->setGeometry(0, 72, 217, 529);
     list->setFont(font("Tahoma", 15, false));
-    for (const locator::PlaceEntry &e : locator::placeCatalogue())
-        list->addItem(QString::fromUtf16(e.label.data(), qsizetype(e.label.size())));
-    const QResource res(QStringLiteral(":/maps/trangchu.rec"));
-    const qsizetype header = qsizetype(picture_record::jpegHeaderSize);
+    list->addItems(locator::catalogueLabels());
     QImage overview(797, 531, QImage::Format_RGB32);
-    decodeJpeg(QByteArrayView(reinterpret_cast<const char *>(res.data()) + header, res.size() - header),
-               overview);
+    decodeJpeg(storedPictureRecord(MapView::trangchu).mid(qsizetype(picture_record::jpegHeaderSize)), overview);
     auto *map = new QLabel(&w);
     map->setGeometry(224, 72, 797, 531);
     map->setPixmap(QPixmap::fromImage(overview));

@@ -20,13 +20,13 @@
 // Events stay inside the client area: the title bar's buttons would close,
 // minimise or move the window, which is the window manager's business and
 // would end or hide what the checks look at.
-#include "catalogue.h"
+#include "catalogue_text.h"
 #include "controls/jpeg_decoder.h"
+#include "form_definition.h"
 #include "picture_record_format.h"
 
 #include <QFile>
 #include <QImage>
-#include <QResource>
 #include <QString>
 
 #include <X11/Xlib.h>
@@ -81,11 +81,8 @@ std::array<QImage, 6> pictures;
 void decodePictures()
 {
     for (MapView v : locator::allMapViews) {
-        const QResource res(QStringLiteral(":/maps/%1.rec").arg(viewName(v)));
-        const QByteArray record = res.compressionAlgorithm() == QResource::NoCompression
-                                      ? QByteArray(reinterpret_cast<const char *>(res.data()), res.size())
-                                      : res.uncompressedData();
-        const QByteArray stream = record.mid(qsizetype(tracuu::picture_record::jpegHeaderSize));
+        const QByteArray stream =
+            tracuu::storedPictureRecord(v).mid(qsizetype(tracuu::picture_record::jpegHeaderSize));
         const tracuu::JpegHeader h = tracuu::readJpegHeader(stream);
         QImage image(h.width, h.height, QImage::Format_RGB32);
         image.fill(0);
@@ -447,7 +444,7 @@ QString describe(const Shown &s)
         return view + QStringLiteral(", no disc");
     const auto &p = locator::placeCatalogue()[std::size_t(s.place)];
     return QStringLiteral("%1, disc on %2 at (%3, %4)")
-        .arg(view, QString::fromUtf16(p.label.data(), qsizetype(p.label.size())))
+        .arg(view, locator::toQString(p.label))
         .arg(p.left)
         .arg(p.top);
 }
@@ -495,8 +492,7 @@ bool soak(int selections)
             if (nowS() > deadline) {
                 const auto &p = locator::placeCatalogue()[std::size_t(row)];
                 std::printf("FAIL: after %d selections row %d (%s) is selected, but the screen shows %s\n",
-                            done, row,
-                            qPrintable(QString::fromUtf16(p.label.data(), qsizetype(p.label.size()))),
+                            done, row, qPrintable(locator::toQString(p.label)),
                             qPrintable(s.ok ? describe(s) : failure));
                 return false;
             }

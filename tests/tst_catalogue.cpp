@@ -1,4 +1,4 @@
-#include "catalogue.h"
+#include "catalogue_text.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -10,15 +10,11 @@
 
 using locator::MapView;
 using locator::PlaceEntry;
+using locator::toQString;
 
 Q_DECLARE_METATYPE(locator::MapView)
 
 namespace {
-
-QString qs(std::u16string_view s)
-{
-    return QString::fromUtf16(s.data(), qsizetype(s.size()));
-}
 
 QList<int> rowsOf(MapView region)
 {
@@ -88,8 +84,8 @@ void TestCatalogue::rowsPerLevel()
     static const QRegularExpression tag(QStringLiteral("^\\S.* \\((\\d+)\\)$"));
     QMap<int, int> counted;
     for (const PlaceEntry &e : locator::placeCatalogue()) {
-        const auto m = tag.match(qs(e.label));
-        QVERIFY2(m.hasMatch(), qPrintable(qs(e.label)));
+        const auto m = tag.match(toQString(e.label));
+        QVERIFY2(m.hasMatch(), qPrintable(toQString(e.label)));
         ++counted[m.captured(1).toInt()];
     }
     QCOMPARE(counted, expected);
@@ -122,7 +118,7 @@ void TestCatalogue::labelsAndPositionsUnique()
     QSet<QString> labels;
     QSet<QPair<int, int>> positions;
     for (const PlaceEntry &e : locator::placeCatalogue()) {
-        labels.insert(qs(e.label));
+        labels.insert(toQString(e.label));
         positions.insert({e.left, e.top});
     }
     QCOMPARE(labels.size(), 98);
@@ -132,7 +128,7 @@ void TestCatalogue::labelsAndPositionsUnique()
 void TestCatalogue::labelsAreNfc()
 {
     for (const PlaceEntry &e : locator::placeCatalogue()) {
-        const QString label = qs(e.label);
+        const QString label = toQString(e.label);
         QCOMPARE(label.normalized(QString::NormalizationForm_C), label);
     }
 }
@@ -143,14 +139,14 @@ void TestCatalogue::labelCodeUnits_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("label");
-    QTest::newRow("21 Hòang") << 21 << QString::fromUtf16(u"\u0110\u00f4n H\u00f2ang C\u1ed5 Th\u00e0nh (105)");
-    QTest::newRow("36 Hòai") << 36 << QString::fromUtf16(u"H\u00f2ai Th\u1ee7y Sa Ch\u00e2u (15)");
-    QTest::newRow("37 Hòang Lạc") << 37 << QString::fromUtf16(u"H\u00f2ang L\u1ea1c L\u00e2u (85)");
-    QTest::newRow("38 Đòan") << 38 << QString::fromUtf16(u"H\u00f2ang L\u0103ng \u0110\u00f2an Th\u1ecb (75)");
-    QTest::newRow("56 two spaces") << 56 << QString::fromUtf16(u"Mi\u00eau L\u0129nh  (95)");
-    QTest::newRow("63 Qủy") << 63 << QString::fromUtf16(u"Phong \u0110\u00f4 Q\u1ee7y Th\u00e0nh (95)");
-    QTest::newRow("0 first") << 0 << QString::fromUtf16(u"B\u00e1ch Hoa C\u1ed1c (25)");
-    QTest::newRow("97 last") << 97 << QString::fromUtf16(u"Xi V\u01b0u \u0110\u1ed9ng (105)");
+    QTest::newRow("21 Hòang") << 21 << toQString(u"\u0110\u00f4n H\u00f2ang C\u1ed5 Th\u00e0nh (105)");
+    QTest::newRow("36 Hòai") << 36 << toQString(u"H\u00f2ai Th\u1ee7y Sa Ch\u00e2u (15)");
+    QTest::newRow("37 Hòang Lạc") << 37 << toQString(u"H\u00f2ang L\u1ea1c L\u00e2u (85)");
+    QTest::newRow("38 Đòan") << 38 << toQString(u"H\u00f2ang L\u0103ng \u0110\u00f2an Th\u1ecb (75)");
+    QTest::newRow("56 two spaces") << 56 << toQString(u"Mi\u00eau L\u0129nh  (95)");
+    QTest::newRow("63 Qủy") << 63 << toQString(u"Phong \u0110\u00f4 Q\u1ee7y Th\u00e0nh (95)");
+    QTest::newRow("0 first") << 0 << toQString(u"B\u00e1ch Hoa C\u1ed1c (25)");
+    QTest::newRow("97 last") << 97 << toQString(u"Xi V\u01b0u \u0110\u1ed9ng (105)");
 }
 
 void TestCatalogue::labelCodeUnits()
@@ -159,7 +155,7 @@ void TestCatalogue::labelCodeUnits()
     QFETCH(QString, label);
     const PlaceEntry *e = locator::placeAt(index);
     QVERIFY(e);
-    QCOMPARE(qs(e->label), label);
+    QCOMPARE(toQString(e->label), label);
     QCOMPARE(qsizetype(e->label.size()), label.size());
 }
 

@@ -9,7 +9,7 @@
 #include "controls/unicode_list_box.h"
 #include "controls/web_label.h"
 
-#include "catalogue.h"
+#include "catalogue_text.h"
 
 #include <QInputMethodEvent>
 #include <QPointer>
@@ -282,7 +282,7 @@ void TestMainWindow::listSettings()
     TTntListBox &list = *window_->listv;
     QCOMPARE(list.count(), 98);
     for (const locator::PlaceEntry &e : locator::placeCatalogue())
-        QCOMPARE(list.item(e.index)->text(), QString::fromUtf16(e.label.data(), qsizetype(e.label.size())));
+        QCOMPARE(list.item(e.index)->text(), locator::toQString(e.label));
     QVERIFY(!list.isSortingEnabled());
     QCOMPARE(list.selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(list.visualItemRect(list.item(0)).height(), 18);

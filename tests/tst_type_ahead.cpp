@@ -2,7 +2,7 @@
 // prefix and its reset, Backspace, and how typed letters are compared.
 #include "controls/type_ahead.h"
 
-#include "catalogue.h"
+#include "catalogue_text.h"
 
 #include <QTest>
 
@@ -25,14 +25,6 @@ QList<Stroke> typed(const QString &text)
         at += 100;
     }
     return strokes;
-}
-
-QStringList placeLabels()
-{
-    QStringList labels;
-    for (const locator::PlaceEntry &e : locator::placeCatalogue())
-        labels << QString::fromUtf16(e.label.data(), qsizetype(e.label.size()));
-    return labels;
 }
 
 } // namespace
@@ -103,7 +95,7 @@ void TestTypeAhead::rows()
     QFETCH(QList<int>, rows);
     qint64 now = 0;
     TypeAhead search;
-    search.setItems(placeLabels());
+    search.setItems(locator::catalogueLabels());
     search.setClock([&now] { return now; });
     QList<int> got;
     for (const Stroke &s : strokes) {
@@ -134,7 +126,7 @@ void TestTypeAhead::words()
     QFETCH(QString, prefix);
     qint64 now = 10'000;
     TypeAhead search;
-    search.setItems(placeLabels());
+    search.setItems(locator::catalogueLabels());
     search.setClock([&now] { return now; });
     QCOMPARE(search.type(word), row);
     QCOMPARE(search.prefix(), prefix);

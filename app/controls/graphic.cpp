@@ -2,8 +2,10 @@
 
 #include "errors.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QResource>
 
 namespace tracuu {
 
@@ -12,6 +14,18 @@ QImage readOwnImage(const QString &path)
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+std::optional<QByteArrayView> ownFileData(const QString &path, QByteArray &holder)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArrayView(resource.data(), resource.size());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    holder = file.readAll();
+    return QByteArrayView(holder);
 }
 
 PictureRegistry &PictureRegistry::global()

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tracuu {
@@ -16,6 +17,12 @@ namespace tracuu {
 // Qt loading every image format plugin to ask whether it reads it. A null
 // image when the file cannot be read.
 QImage readOwnImage(const QString &path);
+
+// The bytes of one of the program's own files: a resource carried
+// uncompressed is used where it lies, without a copy; anything else (a
+// compressed resource, a file on disk) is read into `holder`. Nothing when
+// the file cannot be read.
+std::optional<QByteArrayView> ownFileData(const QString &path, QByteArray &holder);
 
 // A picture format: knows its size from its stored data and draws itself.
 class TGraphic {

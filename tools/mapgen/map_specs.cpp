@@ -2,6 +2,7 @@
 
 #include "noise.h"
 
+#include "catalogue_text.h"
 #include "map_views.h"
 
 #include <QRegularExpression>
@@ -17,8 +18,7 @@ namespace {
 // Each map bears the title the program knows it by.
 QString title(MapView view)
 {
-    const std::u16string_view t = locator::regionTitle(view);
-    return QString::fromUtf16(t.data(), qsizetype(t.size()));
+    return locator::toQString(locator::regionTitle(view));
 }
 
 QList<QPointF> pts(std::initializer_list<QPointF> list)
@@ -257,7 +257,7 @@ const MapSpec &mapSpec(MapView view)
 
 PlaceLabel placeLabel(std::u16string_view catalogueLabel)
 {
-    const QString label = QString::fromUtf16(catalogueLabel.data(), qsizetype(catalogueLabel.size()));
+    const QString label = locator::toQString(catalogueLabel);
     static const QRegularExpression level(QStringLiteral("^(.*\\S)\\s*\\((\\d+)\\)$"));
     const auto m = level.match(label);
     if (!m.hasMatch())
