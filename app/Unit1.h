@@ -6,11 +6,11 @@
 //   trangchu   the overview map of the whole world, shown at start only
 //   dailyphu, mongco, taytong, dongtong, kimquoc
 //              the five region maps; exactly one map is shown at a time
-//   tron       the marker: a 65-pixel disc in which the map shows inverted
+//   tron       the marker: a disc in which the map shows inverted
 //   TntLabel1  the title, "TRA CỨU ĐỊA ĐIỂM VẠN DỰC"
 //   TntLabel2  the list's heading, "Chọn Khu Vực:"
 //   VrWebLabel1  the link to the publisher's web site, at the top right
-//   listv      the list of the 98 places
+//   listv      the list of the places, in catalogue order
 // The p<region> operations show one region's map; listvClick, bound to the
 // list's click event, shows the selected place.
 

@@ -8,7 +8,7 @@
 #include "controls/unicode_list_box.h"
 #include "controls/web_label.h"
 
-#include "catalogue_text.h"
+#include "locator_qt.h"
 
 #include <QAccessibleWidget>
 

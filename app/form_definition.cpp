@@ -1,7 +1,7 @@
 #include "form_definition.h"
 
-#include "catalogue_text.h"
 #include "controls/graphic.h"
+#include "locator_qt.h"
 
 namespace tracuu {
 
@@ -15,12 +15,17 @@ const ControlDef *FormDef::control(const QString &controlName) const
 
 namespace {
 
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
 ControlDef picture(const char *name, bool regionMap)
 {
     ControlDef c;
     c.name = QString::fromLatin1(name);
     c.kind = ControlKind::TImage;
-    c.bounds = {224, 72, 797, 531};
+    c.bounds = locator::toQRect(locator::mapArea);
     c.visible = !regionMap; // the overview stores no visibility and so is shown
     c.pictureRecord = QStringLiteral(":/maps/%1.rec").arg(c.name);
     return c;
@@ -45,7 +50,7 @@ FormDef build()
     FormDef f;
     f.name = QStringLiteral("Form1");
     f.className = QStringLiteral("TForm1");
-    f.caption = QStringLiteral("Tra Cuu Dia Diem Van Duc _ vanduc.example");
+    f.caption = QStringLiteral("Tra Cuu Dia Diem Van Duc _ ") + latin1(publisherDomain());
     f.borderStyle = BorderStyle::bsSingle;
     f.borderIcons = int(BorderIcon::biSystemMenu) | int(BorderIcon::biMinimize) | int(BorderIcon::biMaximize) |
                     int(BorderIcon::biHelp);
@@ -53,8 +58,8 @@ FormDef build()
     f.left = 367;
     f.top = 211;
     f.autoSize = true;
-    f.clientWidth = 1021;
-    f.clientHeight = 603;
+    f.clientWidth = locator::clientWidth;
+    f.clientHeight = locator::clientHeight;
     f.color = TColor::clBtnFace;
     f.font = {QStringLiteral("MS Sans Serif"), -11, false, false, false, TColor::clGreen,
               FontCharset::DEFAULT_CHARSET};
@@ -72,7 +77,7 @@ FormDef build()
     ControlDef tron;
     tron.name = QStringLiteral("tron");
     tron.kind = ControlKind::TShape;
-    tron.bounds = {224, 72, 65, 65};
+    tron.bounds = {locator::mapArea.left, locator::mapArea.top, locator::markerSize, locator::markerSize};
     tron.visible = false;
     tron.shape = ShapeType::stCircle;
     tron.pen = {TColor::clAqua, PenMode::pmNot, 3, PenStyle::psSolid};
@@ -89,8 +94,8 @@ FormDef build()
     link.name = QStringLiteral("VrWebLabel1");
     link.kind = ControlKind::TVrWebLabel;
     link.bounds = {816, 0, 201, 25};
-    link.link.caption = QString::fromLatin1(publisherUrl);
-    link.link.url = QString::fromLatin1(publisherUrl);
+    link.link.caption = latin1(publisherUrl);
+    link.link.url = latin1(publisherUrl);
     // The fonts differ from the link's defaults. The definition also stores
     // a white fill and halo, Transparent on and cursor 99 (the pointing
     // hand): the link's defaults, so they are not given again here.

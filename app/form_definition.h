@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QStringList>
 
+#include <string_view>
 #include <vector>
 
 namespace tracuu {
@@ -72,8 +73,15 @@ struct FormDef {
     const ControlDef *control(const QString &controlName) const;
 };
 
-// The publisher's web address; the caption shows it without its scheme.
-inline constexpr const char *publisherUrl = "https://vanduc.example";
+// The publisher's web address, which the link opens.
+inline constexpr std::string_view publisherUrl = "https://vanduc.example";
+
+// The address without its scheme, as the window's caption shows it.
+constexpr std::string_view publisherDomain()
+{
+    const std::size_t scheme = publisherUrl.find("://");
+    return scheme == std::string_view::npos ? publisherUrl : publisherUrl.substr(scheme + 3);
+}
 
 // The main window's definition.
 const FormDef &TFORM1();

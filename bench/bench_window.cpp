@@ -9,11 +9,11 @@
 #include "controls/image_control.h"
 #include "controls/jpeg_decoder.h"
 #include "controls/jpeg_image.h"
-#include "picture_record_format.h"
 #include "controls/unicode_list_box.h"
 #include "font_warm_up.h"
+#include "picture_record_format.h"
 
-#include "catalogue_text.h"
+#include "locator_qt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -117,7 +117,7 @@ int inprocess()
     for (MapView v : locator::regionViews) {
         // Floor: one libjpeg decode of the same stream, same settings.
         const QByteArray stream = storedPictureRecord(v).mid(qsizetype(picture_record::jpegHeaderSize));
-        floorImages.emplace_back(797, 531, QImage::Format_RGB32);
+        floorImages.emplace_back(locator::mapArea.width, locator::mapArea.height, QImage::Format_RGB32);
         QElapsedTimer t;
         t.start();
         decodeJpeg(stream, floorImages.back());
@@ -131,7 +131,7 @@ int inprocess()
     for (int i = 0; i < 60; ++i)
         switches.push_back(selectAndPaint(w, i % 2 ? a : b));
     const QImage &src = static_cast<TJPEGImage *>(w.kimquoc->picture().graphic())->image();
-    QImage dst(797, 531, QImage::Format_RGB32);
+    QImage dst(locator::mapArea.width, locator::mapArea.height, QImage::Format_RGB32);
     for (int i = 0; i < 60; ++i) {
         QElapsedTimer t;
         t.start();
@@ -167,7 +167,7 @@ int memory()
 int bare(bool text)
 {
     QWidget w;
-    w.resize(1021, 603);
+    w.resize(locator::clientWidth, locator::clientHeight);
     QLabel *label = text ? new QLabel(QStringLiteral("TRA CỨU ĐỊA ĐIỂM"), &w) : nullptr;
     if (label)
         label->move(10, 10);
@@ -185,11 +185,11 @@ int bare(bool text)
 }
 
 // The window's contents as a plain Qt program shows them: the same title,
-// heading and link texts in the same fonts, the list of 98 places in its
-// font with Qt's default item layout, and the overview map decoded with the
-// same settings into a QLabel, at the same places; centred as the program
-// opens. Nothing of the program's own start-up code is used, so what the
-// program changes there does not change this floor.
+// heading and link texts in the same fonts, the list of places in its font
+// with Qt's default item layout, and the overview map decoded with the same
+// settings into a QLabel, at the places the window's definition gives;
+// centred as the program opens. Nothing of the program's own start-up code
+// is used, so what the program changes there does not change this floor.
 int plain()
 {
     const QStringList liberation{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
@@ -212,25 +212,30 @@ int plain()
         l->adjustSize();
         return l;
     };
+    const FormDef &def = TFORM1();
+    const auto at = [&](const char *name) { return def.control(QLatin1String(name))->bounds; };
     QWidget w;
-    w.setWindowTitle(QStringLiteral("Tra Cuu Dia Diem Van Duc _ vanduc.example"));
-    w.setWindowIcon(QIcon(QStringLiteral(":/icons/window.png")));
-    w.setFixedSize(1021, 603);
+    w.setWindowTitle(def.caption);
+    w.setWindowIcon(QIcon(def.icon));
+    w.setFixedSize(def.clientWidth, def.clientHeight);
     w.setFont(font("MS Sans Serif", 11, false));
-    label(&w, QStringLiteral("TRA CỨU ĐỊA ĐIỂM VẠN DỰC"), font("Arial", 43, true), Qt::red, {189, 16});
-    label(&w, QStringLiteral("https://vanduc.example"), font("Arial", 16, true, true), Qt::lightGray, {816, 0});
-    label(&w, QStringLiteral("Chọn Khu Vực:"), font("Arial", 13, true), Qt::blue, {0, 48});
+    label(&w, def.control(QStringLiteral("TntLabel1"))->caption, font("Arial", 43, true), Qt::red,
+          at("TntLabel1").topLeft());
+    label(&w, def.control(QStringLiteral("VrWebLabel1"))->link.caption, font("Arial", 16, true, true),
+          Qt::lightGray, at("VrWebLabel1").topLeft());
+    label(&w, def.control(QStringLiteral("TntLabel2"))->caption, font("Arial", 13, true), Qt::blue,
+          at("TntLabel2").topLeft());
     auto *list = new QListWidget(&w);
-    list->setGeometry(0, 72, 217, 529);
+    list->setGeometry(at("listv"));
     list->setFont(font("Tahoma", 15, false));
-    list->addItems(locator::catalogueLabels());
-    QImage overview(797, 531, QImage::Format_RGB32);
+    list->addItems(def.control(QStringLiteral("listv"))->items);
+    QImage overview(at("trangchu").size(), QImage::Format_RGB32);
     decodeJpeg(storedPictureRecord(MapView::trangchu).mid(qsizetype(picture_record::jpegHeaderSize)), overview);
     auto *map = new QLabel(&w);
-    map->setGeometry(224, 72, 797, 531);
+    map->setGeometry(at("trangchu"));
     map->setPixmap(QPixmap::fromImage(overview));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    w.move((screen.width() - 1021) / 2, (screen.height() - 603) / 2);
+    w.move((screen.width() - w.width()) / 2, (screen.height() - w.height()) / 2);
     w.show();
     if (QCoreApplication::arguments().contains(QStringLiteral("--wait")))
         return QApplication::exec();

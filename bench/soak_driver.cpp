@@ -20,9 +20,9 @@
 // Events stay inside the client area: the title bar's buttons would close,
 // minimise or move the window, which is the window manager's business and
 // would end or hide what the checks look at.
-#include "catalogue_text.h"
 #include "controls/jpeg_decoder.h"
 #include "form_definition.h"
+#include "locator_qt.h"
 #include "picture_record_format.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "catalogue_text.h"
+#include "locator_qt.h"
 
 #include <QMap>
 #include <QRegularExpression>

@@ -9,7 +9,7 @@
 #include "controls/unicode_list_box.h"
 #include "controls/web_label.h"
 
-#include "catalogue_text.h"
+#include "locator_qt.h"
 
 #include <QInputMethodEvent>
 #include <QPointer>
@@ -694,10 +694,11 @@ void TestMainWindow::picturesAreNeverUnderTheMouse()
     const QPoint onTheMap(300, 100);
     QVERIFY(!w.trangchu->isHidden());
     QCOMPARE(w.childAt(onTheMap), nullptr);
-    const std::pair<void (TForm1::*)(), MapView> regions[] = {
-        {&TForm1::pkimquoc, MapView::kimquoc}, {&TForm1::pdongtong, MapView::dongtong},
-        {&TForm1::ptaytong, MapView::taytong}, {&TForm1::pdailyphu, MapView::dailyphu},
-        {&TForm1::pmongco, MapView::mongco}};
+    const std::pair<void (TForm1::*)(), MapView> regions[] = {{&TForm1::pkimquoc, MapView::kimquoc},
+                                                              {&TForm1::pdongtong, MapView::dongtong},
+                                                              {&TForm1::ptaytong, MapView::taytong},
+                                                              {&TForm1::pdailyphu, MapView::dailyphu},
+                                                              {&TForm1::pmongco, MapView::mongco}};
     for (const auto &[operation, view] : regions) {
         (w.*operation)();
         QVERIFY(!w.picture(view)->isHidden());

@@ -4,8 +4,8 @@
 #include "map_painter.h"
 #include "map_specs.h"
 
-#include "catalogue.h"
 #include "jpeg_error_manager.h"
+#include "locator_qt.h"
 
 #include <QFile>
 #include <QImage>
@@ -260,8 +260,9 @@ void TestMapPictures::tablesAcrossPictures()
 void TestMapPictures::pavilionsAtMarkerCentres()
 {
     for (const locator::PlaceEntry &e : locator::placeCatalogue()) {
-        const QPoint c = mapgen::pavilionPoint(e.left, e.top);
-        QCOMPARE(c, QPoint(e.left - 192, e.top - 40));
+        const QPoint c = mapgen::pavilionPoint(e);
+        QCOMPARE(c, locator::toQPoint(locator::markerCentreOf(e)) -
+                        QPoint(locator::mapArea.left, locator::mapArea.top));
         for (MapView v : locator::allMapViews) {
             const QImage &img = decoded_[locator::mapViewSlot(v)];
             const bool door = isDoorRed(img.pixel(c)) && isDoorRed(img.pixel(c + QPoint(1, 0))) &&

@@ -2,7 +2,7 @@
 // prefix and its reset, Backspace, and how typed letters are compared.
 #include "controls/type_ahead.h"
 
-#include "catalogue_text.h"
+#include "locator_qt.h"
 
 #include <QTest>
 

@@ -14,11 +14,10 @@
 
 namespace mapgen {
 
-QPoint pavilionPoint(int left, int top)
+QPoint pavilionPoint(const locator::PlaceEntry &place)
 {
-    // The marker's box starts at (left, top) in window coordinates and its
-    // disc is centred 32 pixels in; the map area starts at (224, 72).
-    return {left + 32 - 224, top + 32 - 72};
+    const locator::Point centre = locator::markerCentreOf(place);
+    return {centre.x - locator::mapArea.left, centre.y - locator::mapArea.top};
 }
 
 namespace {
@@ -62,7 +61,7 @@ QList<Place> placesOf(locator::MapView view)
     QList<Place> out;
     for (const locator::PlaceEntry &e : locator::placeCatalogue())
         if (e.region == view)
-            out.append({pavilionPoint(e.left, e.top), placeLabel(e.label)});
+            out.append({pavilionPoint(e), placeLabel(e.label)});
     return out;
 }
 

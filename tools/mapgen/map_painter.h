@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue.h"
 #include "map_specs.h"
 
 #include <QImage>
@@ -13,9 +14,10 @@ struct MapFonts {
     QString serif; // serif with a bold italic face
 };
 
-// Where a place's pavilion is drawn on its region map: the middle of the
-// marker disc that the program puts on the place.
-QPoint pavilionPoint(int left, int top);
+// Where a place's pavilion is drawn on its region map, in the picture's own
+// coordinates: the middle of the marker disc that the program puts on the
+// place.
+QPoint pavilionPoint(const locator::PlaceEntry &place);
 
 // One whole picture, and what could not be laid out cleanly (a label that
 // would cover a symbol or leave the picture).

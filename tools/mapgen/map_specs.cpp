@@ -2,7 +2,7 @@
 
 #include "noise.h"
 
-#include "catalogue_text.h"
+#include "locator_qt.h"
 #include "map_views.h"
 
 #include <QRegularExpression>

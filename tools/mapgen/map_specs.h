@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout.h"
 #include "map_views.h"
 
 #include <QList>
@@ -10,8 +11,9 @@
 
 namespace mapgen {
 
-inline constexpr int pictureWidth = 797;
-inline constexpr int pictureHeight = 531;
+// Each picture fills the map area.
+inline constexpr int pictureWidth = locator::mapArea.width;
+inline constexpr int pictureHeight = locator::mapArea.height;
 
 enum class Corner { topLeft, bottomRight };
 enum class TownKind { walled, houses };

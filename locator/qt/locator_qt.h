@@ -1,10 +1,13 @@
 #pragma once
 
-// The core's UTF-16 texts as Qt strings, for the program, its tools and its
-// tests. The core itself knows no Qt; this header is the one bridge.
+// The core's texts and geometry as Qt types, for the program, its tools and
+// its tests. The core itself knows no Qt; this header is the one bridge.
 
 #include "catalogue.h"
+#include "layout.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +28,16 @@ inline QStringList catalogueLabels()
     for (const PlaceEntry &e : placeCatalogue())
         labels << toQString(e.label);
     return labels;
+}
+
+inline QRect toQRect(const Rect &r)
+{
+    return {r.left, r.top, r.width, r.height};
+}
+
+inline QPoint toQPoint(const Point &p)
+{
+    return {p.x, p.y};
 }
 
 } // namespace locator
