@@ -12,6 +12,8 @@
 #include "locator_qt.h"
 
 #include <QInputMethodEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -423,6 +425,9 @@ void TestMainWindow::navigationKeys_data()
     QTest::newRow("Up on the first row") << QList<int>{Qt::Key_Home, Qt::Key_Up} << 0 << 1;
     QTest::newRow("Down on the last row") << QList<int>{Qt::Key_End, Qt::Key_Down} << 97 << 1;
     QTest::newRow("Page Down Page Up") << QList<int>{Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageUp} << 0 << 3;
+    // A page is what the list's height shows: from no row, the first page
+    // ends on Dược Vương Động (65).
+    QTest::newRow("Page Down from nothing") << QList<int>{Qt::Key_PageDown} << 28 << 1;
     QTest::newRow("Right from nothing") << QList<int>{Qt::Key_Right} << 0 << 1;
     QTest::newRow("Right Right Left") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << 0 << 3;
     QTest::newRow("Left on the first row") << QList<int>{Qt::Key_Home, Qt::Key_Left} << 0 << 1;
@@ -741,6 +746,32 @@ void TestMainWindow::markerInvertsTheMapOnce()
         }
     }
     QVERIFY(inverted > 3000);
+    // Exactly the disc is inverted, rim included: a circle inset by half the
+    // pen (in whole pixels) and as wide as the box less the pen plus one,
+    // its outline centred on its edge, so that the disc reaches a real half
+    // pen beyond it on every side.
+    const int pen = window_->tron->pen().width;
+    const int side = locator::markerSize - pen + 1;
+    QPainterPath disc;
+    disc.addEllipse(
+        QRectF(pen / 2, pen / 2, side, side).adjusted(-pen / 2.0, -pen / 2.0, pen / 2.0, pen / 2.0));
+    QImage expected(locator::markerSize, locator::markerSize, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter p(&expected);
+        p.fillPath(disc, Qt::black);
+    }
+    for (int y = 0; y < locator::markerSize; ++y)
+        for (int x = 0; x < locator::markerSize; ++x) {
+            const QPoint win = box + QPoint(x, y);
+            const QRgb under = map.pixel(win - QPoint(locator::mapArea.left, locator::mapArea.top));
+            const bool isInverted = shot.pixel(win) != under;
+            if (isInverted != (expected.pixel(x, y) == qRgb(0, 0, 0)))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) of the marker's box is %3")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(isInverted ? "inverted" : "not inverted")));
+        }
     // The rest of the map area is the picture itself.
     QCOMPARE(shot.pixel(300, 100), map.pixel(300 - 224, 100 - 72));
     // A repaint paints the picture first, so the inversion never builds up.

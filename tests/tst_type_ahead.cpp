@@ -56,6 +56,10 @@ void TestTypeAhead::rows_data()
     QTest::newRow("Backspace with an empty prefix") << typed("\b") << L{0};
     QTest::newRow("Backspace to empty gives row 0") << typed("x\b") << L{97, 0};
     QTest::newRow("Backspace back to one letter") << typed("ti\b") << L{71, 89, 71};
+    // A character outside the basic plane comes as two UTF-16 units; one
+    // Backspace removes both, and the prefix matches again at once.
+    QTest::newRow("Backspace after an emoji") << typed(QStringLiteral("c\U0001F600\bô")) << L{6, -1, -1, 6, 11};
+    QTest::newRow("Backspace after U+20000") << typed(QStringLiteral("c\U00020000\bô")) << L{6, -1, -1, 6, 11};
     QTest::newRow("no label begins with z") << typed("z") << L{-1};
 
     // Letters compared as typed, only case ignored.

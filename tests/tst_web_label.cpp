@@ -39,6 +39,8 @@ private slots:
     void mouseSequences_data();
     void mouseSequences();
     void failedOpenChangesNothing();
+    void otherButtonsStartNothing_data();
+    void otherButtonsStartNothing();
     void neverTakesTheFocus();
     void handCursor();
     void looks_data();
@@ -174,6 +176,34 @@ void TestWebLabel::mouseSequences()
     QCOMPARE(opened_.size(), opens);
     for (const QUrl &u : opened_)
         QCOMPARE(u, QUrl(QStringLiteral("https://vanduc.example")));
+    QCOMPARE(errors_->count(), 0);
+}
+
+void TestWebLabel::otherButtonsStartNothing_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+// The link's own press handling is the left button's: with another button
+// held it does not follow the pointer itself (Qt withholds the leave until
+// that button is released), and nothing opens.
+void TestWebLabel::otherButtonsStartNothing()
+{
+    QFETCH(Qt::MouseButton, button);
+    QWindow *w = window_->windowHandle();
+    const QPoint out(700, 300);
+    QTest::mouseMove(w, inside());
+    QTRY_VERIFY(link()->mouseInside());
+    QTest::mousePress(w, button, {}, inside());
+    QTest::mouseMove(w, out);
+    QVERIFY(link()->mouseInside());
+    QCOMPARE(leaves_->count(), 0);
+    QTest::mouseRelease(w, button, {}, out);
+    QTRY_VERIFY(!link()->mouseInside());
+    QCOMPARE(leaves_->count(), 1);
+    QCOMPARE(opened_.size(), 0);
     QCOMPARE(errors_->count(), 0);
 }
 
