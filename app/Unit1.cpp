@@ -57,7 +57,6 @@ void TForm1::applyRegion(MapView region)
     // Each of the six assignments goes to its picture; a picture given the
     // visibility it has does nothing, so only real changes repaint.
     const locator::RegionOperation &operation = *locator::regionOperation(region);
-    views_.apply(operation);
     for (const locator::VisibilityAssignment &a : operation)
         if (TImage *image = picture(a.picture))
             image->setShown(a.visible);

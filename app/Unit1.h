@@ -70,8 +70,6 @@ private:
     void setMarkerTop(int top) override;
 
     void applyRegion(locator::MapView region);
-
-    locator::ViewState views_;
 };
 
 // The one main window, set while it reads its definition.

@@ -1,6 +1,8 @@
 #include "form.h"
 
+#include "controls/colours.h"
 #include "controls/errors.h"
+#include "controls/fonts.h"
 #include "controls/image_control.h"
 #include "controls/shape.h"
 #include "controls/unicode_label.h"

@@ -40,6 +40,7 @@ ControlDef label(const char *name, QRect bounds, const QString &caption, const F
     c.bounds = bounds;
     c.caption = caption;
     c.font = font;
+    c.fontCharset = FontCharset::ANSI_CHARSET;
     c.parentFont = false;
     c.transparent = true;
     return c;
@@ -61,8 +62,7 @@ FormDef build()
     f.clientWidth = locator::clientWidth;
     f.clientHeight = locator::clientHeight;
     f.color = TColor::clBtnFace;
-    f.font = {QStringLiteral("MS Sans Serif"), -11, false, false, false, TColor::clGreen,
-              FontCharset::DEFAULT_CHARSET};
+    f.font = {QStringLiteral("MS Sans Serif"), -11, false, false, false, TColor::clGreen};
     f.icon = QStringLiteral(":/icons/window.png");
     f.pixelsPerInch = 96;
     f.textHeight = 13;
@@ -86,9 +86,8 @@ FormDef build()
 
     f.controls.push_back(picture("trangchu", false));
 
-    f.controls.push_back(
-        label("TntLabel1", {189, 16, 626, 51}, QStringLiteral("TRA CỨU ĐỊA ĐIỂM VẠN DỰC"),
-              {QStringLiteral("Arial"), -43, true, false, false, TColor::clRed, FontCharset::ANSI_CHARSET}));
+    f.controls.push_back(label("TntLabel1", {189, 16, 626, 51}, QStringLiteral("TRA CỨU ĐỊA ĐIỂM VẠN DỰC"),
+                               {QStringLiteral("Arial"), -43, true, false, false, TColor::clRed}));
 
     ControlDef link;
     link.name = QStringLiteral("VrWebLabel1");
@@ -99,22 +98,19 @@ FormDef build()
     // The fonts differ from the link's defaults. The definition also stores
     // a white fill and halo, Transparent on and cursor 99 (the pointing
     // hand): the link's defaults, so they are not given again here.
-    link.link.fontLeave = {QStringLiteral("Arial"),     -16, true, false, true, TColor::clSilver,
-                           FontCharset::DEFAULT_CHARSET};
-    link.link.fontEnter = {QStringLiteral("Arial"),     -16, true, false, true, TColor::clAqua,
-                           FontCharset::DEFAULT_CHARSET};
+    link.link.fontLeave = {QStringLiteral("Arial"), -16, true, false, true, TColor::clSilver};
+    link.link.fontEnter = {QStringLiteral("Arial"), -16, true, false, true, TColor::clAqua};
     f.controls.push_back(link);
 
-    f.controls.push_back(
-        label("TntLabel2", {0, 48, 95, 16}, QStringLiteral("Chọn Khu Vực:"),
-              {QStringLiteral("Arial"), -13, true, false, false, TColor::clBlue, FontCharset::ANSI_CHARSET}));
+    f.controls.push_back(label("TntLabel2", {0, 48, 95, 16}, QStringLiteral("Chọn Khu Vực:"),
+                               {QStringLiteral("Arial"), -13, true, false, false, TColor::clBlue}));
 
     ControlDef list;
     list.name = QStringLiteral("listv");
     list.kind = ControlKind::TTntListBox;
     list.bounds = {0, 72, 217, 529};
-    list.font = {QStringLiteral("Tahoma"), -15, false, false, false, TColor::clBlack,
-                 FontCharset::ANSI_CHARSET};
+    list.font = {QStringLiteral("Tahoma"), -15, false, false, false, TColor::clBlack};
+    list.fontCharset = FontCharset::ANSI_CHARSET;
     list.parentFont = false;
     list.itemHeight = 18;
     list.items = locator::catalogueLabels();

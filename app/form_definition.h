@@ -29,6 +29,9 @@ struct ControlDef {
     // Labels and the list.
     QString caption;
     FontDef font;
+    // Stored without effect: a hint for matching fonts to a code page; the
+    // texts are UTF-16 whatever it says.
+    FontCharset fontCharset = FontCharset::DEFAULT_CHARSET;
     bool parentFont = true; // stored without effect: each text control has a font of its own
     bool transparent = false;
     bool autoSize = true;
@@ -62,7 +65,8 @@ struct FormDef {
     int clientHeight = 0;
     TColor color = TColor::clBtnFace;
     FontDef font;
-    QString icon; // resource
+    FontCharset fontCharset = FontCharset::DEFAULT_CHARSET; // stored without effect, as a control's
+    QString icon;                                           // resource
     // Stored without effect: every position is given at 96 pixels per inch,
     // the default font's line height, no creation handlers to order.
     int pixelsPerInch = 96;

@@ -2,7 +2,7 @@
 // installed part of its family list, and that gives the very font, and
 // the very letters, the whole list gives. Where fallback fonts are left
 // out, every text the window shows in that font looks as it does with them.
-#include "controls/vcl_types.h"
+#include "controls/fonts.h"
 #include "form_definition.h"
 
 #include <QFontDatabase>
@@ -68,7 +68,7 @@ void TestFonts::sameFontAsTheWholeList()
     QFETCH(bool, bold);
     QFETCH(bool, underline);
     QFETCH(bool, ownLetters);
-    const FontDef def{name, height, bold, false, underline, TColor::clBlack, FontCharset::ANSI_CHARSET};
+    const FontDef def{name, height, bold, false, underline, TColor::clBlack};
     const QFont ours = toQFont(def);
     QFont whole = ours;
     whole.setFamilies(fontFamiliesFor(name));

@@ -29,7 +29,8 @@ QCursor loadHandPointCursor(qreal scale)
         // cut back to black, white and clear below.
         const QSize size(qRound(picture.width() * scale), qRound(picture.height() * scale));
         const bool whole = scale == std::floor(scale);
-        picture = picture.scaled(size, Qt::IgnoreAspectRatio, whole ? Qt::FastTransformation : Qt::SmoothTransformation);
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio,
+                                 whole ? Qt::FastTransformation : Qt::SmoothTransformation);
         hotSpot = QPoint(int(hotSpot.x() * scale), int(hotSpot.y() * scale));
     }
     QImage bits(picture.size(), QImage::Format_MonoLSB), mask(picture.size(), QImage::Format_MonoLSB);

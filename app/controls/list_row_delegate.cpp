@@ -28,23 +28,19 @@ size_t qHash(const ListRowDelegate::Look &look, size_t seed)
                       look.alignment, look.features);
 }
 
-ListRowDelegate::ListRowDelegate(const int *height, QObject *parent)
-    : QStyledItemDelegate(parent), height_(height)
+ListRowDelegate::ListRowDelegate(QObject *parent) : QStyledItemDelegate(parent)
 {
 }
 
 QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), *height_};
+    return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
 }
 
 void ListRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                             const QModelIndex &index) const
 {
-    const auto paintDirectly = [&] {
-        ++painted_;
-        QStyledItemDelegate::paint(painter, option, index);
-    };
+    const auto paintDirectly = [&] { QStyledItemDelegate::paint(painter, option, index); };
 
     // The device the pixels land in: a copy is exact only into an image of
     // the same format, whose text the paint engine renders the same way.
@@ -111,7 +107,6 @@ void ListRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
             p.setBrushOrigin(painter->brushOrigin());
             QStyledItemDelegate::paint(&p, option, index);
         }
-        ++painted_;
         if (rows_.size() >= keptRowsAtMost)
             rows_.clear();
         row = rows_.insert(key, image);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Paints a list's rows as the style does, each exactly `height` pixels tall.
+// Paints a list's rows as the style does, each exactly as tall as it is told.
 // A row's picture is kept once painted and copied while the row looks the
 // same: the style lays out and shapes a row's text several times on every
 // paint, which costs far more than copying the finished pixels. The copy is
@@ -16,13 +16,14 @@ namespace tracuu {
 class ListRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    ListRowDelegate(const int *height, QObject *parent);
+    explicit ListRowDelegate(QObject *parent);
+
+    void setRowHeight(int height) { height_ = height; }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    // Rows painted by the style, and rows copied, since the list was made.
-    int rowsPainted() const { return painted_; }
+    // Rows copied instead of painted, since the list was made.
     int rowsCopied() const { return copied_; }
 
 private:
@@ -43,9 +44,8 @@ private:
     };
     friend size_t qHash(const Look &look, size_t seed);
 
-    const int *height_;
+    int height_ = 0;
     mutable QHash<Look, QImage> rows_;
-    mutable int painted_ = 0;
     mutable int copied_ = 0;
 };
 

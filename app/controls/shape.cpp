@@ -1,5 +1,7 @@
 #include "shape.h"
 
+#include "colours.h"
+
 #include <QPainter>
 #include <QPainterPath>
 

@@ -32,7 +32,8 @@ int TypeAhead::type(QChar c)
     if (c == backspace) {
         // A character outside the basic plane is one character, not two.
         const qsizetype n = prefix_.size();
-        prefix_.chop(n >= 2 && prefix_.at(n - 1).isLowSurrogate() && prefix_.at(n - 2).isHighSurrogate() ? 2 : 1);
+        prefix_.chop(n >= 2 && prefix_.at(n - 1).isLowSurrogate() && prefix_.at(n - 2).isHighSurrogate() ? 2
+                                                                                                         : 1);
     } else {
         prefix_.append(c);
     }

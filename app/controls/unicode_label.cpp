@@ -1,5 +1,7 @@
 #include "unicode_label.h"
 
+#include "fonts.h"
+
 #include <QPainter>
 
 namespace tracuu {

@@ -1,5 +1,7 @@
 #include "unicode_list_box.h"
 
+#include "fonts.h"
+
 #include "accessible_text.h"
 #include "list_row_delegate.h"
 
@@ -16,7 +18,9 @@ TTntListBox::TTntListBox(QWidget *parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setUniformItemSizes(true);
-    setItemDelegate(new ListRowDelegate(&itemHeight_, this));
+    rows_ = new ListRowDelegate(this);
+    rows_->setRowHeight(itemHeight_);
+    setItemDelegate(rows_);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -87,6 +91,7 @@ void TTntListBox::setListFont(const FontDef &font)
 void TTntListBox::setItemHeight(int height)
 {
     itemHeight_ = height;
+    rows_->setRowHeight(height);
     doItemsLayout();
 }
 

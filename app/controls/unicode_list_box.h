@@ -8,6 +8,8 @@
 
 namespace tracuu {
 
+class ListRowDelegate;
+
 // A single-selection list of UTF-16 items with the click event of a classic
 // list box: OnClick is raised once for each change of the selection that the
 // user makes with the mouse or the navigation keys, and by the type-ahead
@@ -88,6 +90,7 @@ private:
     void raiseClick();
 
     int itemHeight_ = 18;
+    ListRowDelegate *rows_ = nullptr;
     TypeAhead typeAhead_;
     QString composing_; // the input method's word in progress
     bool committing_ = false;

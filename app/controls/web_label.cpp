@@ -1,5 +1,8 @@
 #include "web_label.h"
 
+#include "colours.h"
+#include "fonts.h"
+
 #include "cursor_table.h"
 
 #include <QDesktopServices>
