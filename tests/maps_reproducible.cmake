@@ -1,12 +1,15 @@
-# Runs the map generator into SCRATCH and compares each picture with the
-# committed one in COMMITTED.
+# Runs the map generator into SCRATCH and compares each picture of VIEWS
+# with the committed one in COMMITTED.
+if(NOT VIEWS)
+    message(FATAL_ERROR "no views to compare")
+endif()
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
 execute_process(COMMAND "${MAPGEN}" "${SCRATCH}" ${FONTS} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "mapgen failed: ${rc}")
 endif()
-foreach(view trangchu dailyphu mongco taytong dongtong kimquoc)
+foreach(view ${VIEWS})
     file(SHA256 "${SCRATCH}/${view}.jpg" fresh)
     file(SHA256 "${COMMITTED}/${view}.jpg" committed)
     if(NOT fresh STREQUAL committed)
