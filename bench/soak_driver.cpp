@@ -12,8 +12,8 @@
 // Monkey: EVENTS random user events from SEED (keys, Vietnamese letters
 // among them; moves, clicks, double clicks, drags and the wheel anywhere in
 // the client area; hovers and clicks on the link). Every 250 events: the
-// process is alive, the client area is 1021 x 603, and the map area shows
-// exactly one of the six pictures, the overview without a disc or a region
+// process is alive, the client area has the layout's size, and the map area
+// shows exactly one of the six pictures, the overview without a disc or a region
 // map with one disc centred on one of its places. A violation prints the
 // seed and the events since the last good check.
 //
@@ -21,6 +21,7 @@
 // minimise or move the window, which is the window manager's business and
 // would end or hide what the checks look at.
 #include "controls/jpeg_decoder.h"
+#include "controls/type_ahead.h"
 #include "form_definition.h"
 #include "locator_qt.h"
 #include "picture_record_format.h"
@@ -58,10 +59,21 @@ QString viewName(MapView v)
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
-constexpr int clientW = 1021, clientH = 603;
-constexpr QRect mapArea(224, 72, 797, 531);
-constexpr QRect linkArea(816, 0, 201, 25);
-constexpr int discBox = 65;
+// Every figure of the window comes from the layout, the catalogue and the
+// window's definition, so a change there needs no edit here.
+const QRect mapArea = locator::toQRect(locator::mapArea);
+const QSize clientArea(locator::clientWidth, locator::clientHeight);
+constexpr int discBox = locator::markerSize;
+
+// The disc's centre for a place, in window client coordinates.
+QPoint discCentre(const locator::PlaceEntry &p)
+{
+    return locator::toQPoint(locator::markerCentreOf(p));
+}
+
+// The disc's edge pixels are the drawing system's: the checks leave this
+// many either side of its rim to it.
+constexpr int discEdge = 4;
 
 void sleepMs(int ms)
 {
@@ -76,7 +88,7 @@ double nowS()
 
 // ---- The pictures, as the program decodes them ------------------------------
 
-std::array<QImage, 6> pictures;
+std::array<QImage, locator::allMapViews.size()> pictures;
 
 void decodePictures()
 {
@@ -143,8 +155,8 @@ Shown classify(const QImage &grab)
             continue;
         }
         // The differences must make one disc on one of this map's places:
-        // none outside the disc, and the picture inverted all over its
-        // middle. Its edge pixels are the drawing system's.
+        // none more than a pixel outside the disc (whose diameter is the
+        // box's side), and the picture inverted all over its middle.
         int found = -1;
         for (const locator::PlaceEntry &p : locator::placeCatalogue()) {
             if (p.region != v)
@@ -152,21 +164,24 @@ Shown classify(const QImage &grab)
             const QRect place(p.left - mapArea.left(), p.top - mapArea.top(), discBox, discBox);
             if (!place.contains(box))
                 continue;
-            const int cx = place.left() + 32, cy = place.top() + 32;
+            const QPoint centre = discCentre(p) - mapArea.topLeft();
+            const int cx = centre.x(), cy = centre.y();
             const auto distance2 = [cx, cy](int x, int y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy); };
             bool outside = false;
             for (int y = box.top(); y <= box.bottom() && !outside; ++y)
                 for (int x = box.left(); x <= box.right(); ++x)
-                    if (4 * distance2(x, y) > 67 * 67 && ((grab.pixel(x, y) ^ pic.pixel(x, y)) & 0xFFFFFF)) {
+                    if (4 * distance2(x, y) > (discBox + 2) * (discBox + 2) &&
+                        ((grab.pixel(x, y) ^ pic.pixel(x, y)) & 0xFFFFFF)) {
                         outside = true;
                         break;
                     }
             if (outside)
                 continue;
             bool inverted = true;
-            for (int y = cy - 28; y <= cy + 28 && inverted; ++y)
-                for (int x = cx - 28; x <= cx + 28; ++x) {
-                    if (distance2(x, y) > 28 * 28)
+            const int middle = locator::markerCentre - discEdge;
+            for (int y = cy - middle; y <= cy + middle && inverted; ++y)
+                for (int x = cx - middle; x <= cx + middle; ++x) {
+                    if (distance2(x, y) > middle * middle)
                         continue;
                     if (((grab.pixel(x, y) ^ ~pic.pixel(x, y)) & 0xFFFFFF) != 0) {
                         inverted = false;
@@ -402,7 +417,7 @@ Shown settledState(double seconds, QString *failure)
             return {};
         }
         const QSize size = clientSize();
-        if (size != QSize(clientW, clientH)) {
+        if (size != clientArea) {
             *failure = QStringLiteral("the client area is %1 x %2").arg(size.width()).arg(size.height());
         } else {
             s = classify(grabMapArea());
@@ -442,7 +457,7 @@ QString describe(const Shown &s)
     const QString view = viewName(s.view);
     if (s.place < 0)
         return view + QStringLiteral(", no disc");
-    const auto &p = locator::placeCatalogue()[std::size_t(s.place)];
+    const locator::PlaceEntry &p = *locator::placeAt(s.place);
     return QStringLiteral("%1, disc on %2 at (%3, %4)")
         .arg(view, locator::toQString(p.label))
         .arg(p.left)
@@ -457,10 +472,11 @@ QString describe(const Shown &s)
 // every batch.
 bool placeShown(int row)
 {
-    const locator::PlaceEntry &p = locator::placeCatalogue()[std::size_t(row)];
+    const locator::PlaceEntry &p = *locator::placeAt(row);
     const QImage &pic = pictures[locator::mapViewSlot(p.region)];
-    const int cx = p.left + 32, cy = p.top + 32;
-    const QRect strip = QRect(cx - 40, cy, 81, 1) & mapArea;
+    const int cx = discCentre(p).x(), cy = discCentre(p).y();
+    const int reach = locator::markerCentre + 2 * discEdge;
+    const QRect strip = QRect(cx - reach, cy, 2 * reach + 1, 1) & mapArea;
     const QImage shown = grab(strip);
     if (shown.isNull())
         return false;
@@ -469,7 +485,7 @@ bool placeShown(int row)
         const QRgb got = shown.pixel(x - strip.left(), 0);
         if (x == cx && ((got ^ ~want) & 0xFFFFFF))
             return false;
-        if (std::abs(x - cx) >= 36 && ((got ^ want) & 0xFFFFFF))
+        if (std::abs(x - cx) >= locator::markerCentre + discEdge && ((got ^ want) & 0xFFFFFF))
             return false;
     }
     return true;
@@ -479,6 +495,7 @@ bool soak(int selections)
 {
     std::printf("== soak: %d selections through XTest\n", selections);
     std::mt19937 rng(13);
+    constexpr int lastRow = locator::placeCount - 1;
     int row = 0;
     tap(XK_Home);
     flush();
@@ -490,7 +507,7 @@ bool soak(int selections)
             if (s.ok && s.place == row)
                 return true;
             if (nowS() > deadline) {
-                const auto &p = locator::placeCatalogue()[std::size_t(row)];
+                const locator::PlaceEntry &p = *locator::placeAt(row);
                 std::printf("FAIL: after %d selections row %d (%s) is selected, but the screen shows %s\n",
                             done, row, qPrintable(locator::toQString(p.label)),
                             qPrintable(s.ok ? describe(s) : failure));
@@ -509,10 +526,10 @@ bool soak(int selections)
         for (int i = 0; i < batch && done < selections; ++i, ++done) {
             // A key that moves the selection; at the ends, the only ones that do.
             const int pick = int(rng() % 20);
-            if (row == 0 || (row < 97 && pick < 9)) {
+            if (row == 0 || (row < lastRow && pick < 9)) {
                 tap(XK_Down);
                 ++row;
-            } else if (row == 97 || pick < 18) {
+            } else if (row == lastRow || pick < 18) {
                 tap(XK_Up);
                 --row;
             } else if (pick == 18) {
@@ -520,7 +537,7 @@ bool soak(int selections)
                 row = 0;
             } else {
                 tap(XK_End);
-                row = 97;
+                row = lastRow;
             }
             // Each selection is shown before the next key.
             flush();
@@ -571,11 +588,12 @@ struct Monkey {
     std::deque<QString> recent; // events since the last good check
     int linkClicks = 0;
     std::map<QString, int> kinds;
+    QRect linkArea; // the link's rectangle, in window client coordinates
 
-    explicit Monkey(std::uint64_t seed) : rng(seed) {}
+    Monkey(std::uint64_t seed, QRect link) : rng(seed), linkArea(link) {}
 
     int pick(int n) { return int(rng() % std::uint64_t(n)); }
-    QPoint anywhere() { return {pick(clientW), pick(clientH)}; }
+    QPoint anywhere() { return {pick(clientArea.width()), pick(clientArea.height())}; }
     QPoint onLink()
     {
         return {linkArea.left() + pick(linkArea.width()), linkArea.top() + pick(linkArea.height())};
@@ -700,28 +718,35 @@ struct Monkey {
     }
 };
 
-// Typing "hồ" selects "Hồ Khâu Kiếm Tri (65)": the letters the monkey types
-// reach the program as the letters they are.
+// Typing "hồ" selects the first place whose label begins with it, as the
+// list's type-ahead finds it: the letters the monkey types reach the program
+// as the letters they are.
 bool vietnameseTypingWorks()
 {
-    constexpr int row = 33;
-    bindLetter(U'ồ');
+    constexpr char32_t letter = U'ồ';
+    const QString typed = QStringLiteral("h") + utf8(letter);
+    const int row = tracuu::TypeAhead::firstMatch(locator::catalogueLabels(), typed);
+    if (row < 0) {
+        std::printf("FAIL: no place begins with \"%s\"\n", qPrintable(typed));
+        return false;
+    }
+    bindLetter(letter);
     XSync(dpy, False);
     sleepMs(700); // a fresh type-ahead prefix, and the new key map taken up
     tap(XK_h);
-    typeLetter(U'ồ');
+    typeLetter(letter);
     flush();
     QString failure;
     const double deadline = nowS() + 5;
     for (;;) {
         const Shown s = settledState(0, &failure);
         if (s.ok && s.place == row) {
-            std::printf("typed \"hồ\" through XTest: %s\n", qPrintable(describe(s)));
+            std::printf("typed \"%s\" through XTest: %s\n", qPrintable(typed), qPrintable(describe(s)));
             return true;
         }
         if (nowS() > deadline) {
-            std::printf("FAIL: typed \"hồ\", expected the disc on row %d, the screen shows %s\n", row,
-                        qPrintable(s.ok ? describe(s) : failure));
+            std::printf("FAIL: typed \"%s\", expected the disc on row %d, the screen shows %s\n",
+                        qPrintable(typed), row, qPrintable(s.ok ? describe(s) : failure));
             return false;
         }
         sleepMs(20);
@@ -732,7 +757,12 @@ bool monkey(int events, std::uint64_t seed, const QString &openedLog)
 {
     std::printf("== monkey: %d random events, seed %llu\n", events, static_cast<unsigned long long>(seed));
     std::fflush(stdout);
-    Monkey m(seed);
+    const tracuu::ControlDef *link = tracuu::TFORM1().control(QStringLiteral("VrWebLabel1"));
+    if (!link) {
+        std::printf("FAIL: the window's definition has no link VrWebLabel1\n");
+        return false;
+    }
+    Monkey m(seed, link->bounds);
     Counts counts;
     std::map<QString, int> viewsSeen;
     const double start = nowS();
@@ -748,7 +778,7 @@ bool monkey(int events, std::uint64_t seed, const QString &openedLog)
         const bool ok = failure.isEmpty();
         if (alive())
             ++counts.alive;
-        if (alive() && clientSize() == QSize(clientW, clientH))
+        if (alive() && clientSize() == clientArea)
             ++counts.size;
         if (ok) {
             ++counts.picture;
@@ -774,7 +804,10 @@ bool monkey(int events, std::uint64_t seed, const QString &openedLog)
     std::printf("\n");
     std::printf("invariant counts over %d checks (one every 250 events):\n", counts.checks);
     std::printf("  process alive                         %d of %d\n", counts.alive, counts.checks);
-    std::printf("  client area 1021 x 603                %d of %d\n", counts.size, counts.checks);
+    std::printf(
+        "  %-38s%d of %d\n",
+        qPrintable(QStringLiteral("client area %1 x %2").arg(clientArea.width()).arg(clientArea.height())),
+        counts.size, counts.checks);
     std::printf("  map area one picture, disc on a place %d of %d  (overview without disc %d, region map with "
                 "disc %d)\n",
                 counts.picture, counts.checks, counts.overview, counts.disc);
@@ -789,12 +822,13 @@ bool monkey(int events, std::uint64_t seed, const QString &openedLog)
         QList<QByteArray> lines;
         if (f.open(QIODevice::ReadOnly))
             lines = f.readAll().split('\n');
+        const QByteArray url(tracuu::publisherUrl.data(), qsizetype(tracuu::publisherUrl.size()));
         int opened = 0, wrong = 0;
         for (const QByteArray &l : lines) {
             if (l.isEmpty())
                 continue;
             ++opened;
-            if (l != "https://vanduc.example")
+            if (l != url)
                 ++wrong;
         }
         std::printf(
