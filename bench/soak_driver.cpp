@@ -13,57 +13,111 @@
 // among them; moves, clicks, double clicks, drags and the wheel anywhere in
 // the client area; hovers and clicks on the link). Every 250 events: the
 // process is alive, the client area has the layout's size, and the map area
-// shows exactly one of the six pictures, the overview without a disc or a region
-// map with one disc centred on one of its places. A violation prints the
-// seed and the events since the last good check.
+// shows exactly one of the six pictures, the overview without a disc or a
+// region map with one disc centred on one of its places. A violation prints
+// the seed and the events since the last good check.
 //
 // Events stay inside the client area: the title bar's buttons would close,
 // minimise or move the window, which is the window manager's business and
 // would end or hide what the checks look at.
+#include "soak/x_session.h"
+
+#include "catalogue.h"
 #include "controls/jpeg_decoder.h"
 #include "controls/type_ahead.h"
 #include "form_definition.h"
+#include "layout.h"
 #include "locator_qt.h"
+#include "map_views.h"
 #include "picture_record_format.h"
 
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
 #include <random>
-#include <signal.h>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
+
+namespace soak {
 
 using locator::MapView;
 
+// ---- What the screen shows ----------------------------------------------------
+
+// A map view's name, as the window's definition names its picture.
+QString viewName(locator::MapView view);
+
+// What the map area shows, when it shows one of the pictures.
+struct Shown {
+    bool ok = false;
+    locator::MapView view = locator::MapView::trangchu;
+    int place = -1; // catalogue index of the disc's place, -1 without a disc
+    QString problem;
+};
+
+class ScreenCheck {
+public:
+    // Decodes the pictures from the records the window's definition carries.
+    explicit ScreenCheck(XSession &session);
+
+    // Compares a grab of the map area with each picture: the one it equals
+    // outside at most one disc, where it must show the picture inverted.
+    // The overview shows no disc, a region map one on one of its places.
+    Shown classify(const QImage &grab) const;
+
+    // Waits until the program shows a state that passes, for at most
+    // `patience`: a flush between two rectangles of a repaint can be caught
+    // half done. *failure says what was wrong, and is empty on success.
+    Shown settledState(std::chrono::milliseconds patience, QString *failure) const;
+
+    // Whether the screen shows the place of `row` on its map: across the
+    // disc's middle row, its centre inverted and the map as it is just
+    // outside it. A quick look, made after every selection.
+    bool placeShown(int row) const;
+
+    // A passing state in words: the map, and the disc's place.
+    static QString describe(const Shown &s);
+
+private:
+    const QImage &picture(locator::MapView view) const;
+    // Whether the pixels where `grab` differs from `pic`, all within
+    // `differing`, make the disc centred on `place`.
+    bool discOn(const locator::PlaceEntry &place, const QImage &grab, const QImage &pic, QRect differing) const;
+
+    XSession &session_;
+    const QRect mapArea_;
+    std::array<QImage, locator::allMapViews.size()> pictures_;
+};
+
 namespace {
 
-QString viewName(MapView v)
-{
-    const std::string_view name = locator::mapViewName(v);
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
-
-// Every figure of the window comes from the layout, the catalogue and the
-// window's definition, so a change there needs no edit here.
-const QRect mapArea = locator::toQRect(locator::mapArea);
-const QSize clientArea(locator::clientWidth, locator::clientHeight);
 constexpr int discBox = locator::markerSize;
+
+// The disc's edge pixels are the drawing system's: the checks leave this
+// many either side of its rim to it.
+constexpr int discEdge = 4;
 
 // The disc's centre for a place, in window client coordinates.
 QPoint discCentre(const locator::PlaceEntry &p)
@@ -71,26 +125,25 @@ QPoint discCentre(const locator::PlaceEntry &p)
     return locator::toQPoint(locator::markerCentreOf(p));
 }
 
-// The disc's edge pixels are the drawing system's: the checks leave this
-// many either side of its rim to it.
-constexpr int discEdge = 4;
-
-void sleepMs(int ms)
+bool differ(QRgb a, QRgb b)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return ((a ^ b) & 0xFFFFFF) != 0;
 }
 
-double nowS()
+bool inverted(QRgb shown, QRgb picture)
 {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
+    return ((shown ^ ~picture) & 0xFFFFFF) == 0;
 }
 
-// ---- The pictures, as the program decodes them ------------------------------
+} // namespace
 
-std::array<QImage, locator::allMapViews.size()> pictures;
+QString viewName(MapView view)
+{
+    const std::string_view name = locator::mapViewName(view);
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
 
-void decodePictures()
+ScreenCheck::ScreenCheck(XSession &session) : session_(session), mapArea_(locator::toQRect(locator::mapArea))
 {
     for (MapView v : locator::allMapViews) {
         const QByteArray stream =
@@ -99,40 +152,34 @@ void decodePictures()
         QImage image(h.width, h.height, QImage::Format_RGB32);
         image.fill(0);
         tracuu::decodeJpeg(stream, image);
-        pictures[locator::mapViewSlot(v)] = image;
+        pictures_[locator::mapViewSlot(v)] = image;
     }
 }
 
-// ---- What the screen shows ----------------------------------------------------
+const QImage &ScreenCheck::picture(MapView view) const
+{
+    return pictures_[locator::mapViewSlot(view)];
+}
 
-struct Shown {
-    bool ok = false;
-    MapView view = MapView::trangchu;
-    int place = -1; // catalogue index of the disc's place, -1 without a disc
-    QString problem;
-};
-
-// Compares a grab of the map area with each picture: the one it equals
-// outside at most one disc, where it must show the picture inverted.
-Shown classify(const QImage &grab)
+Shown ScreenCheck::classify(const QImage &grab) const
 {
     Shown result;
-    if (grab.size() != mapArea.size()) {
+    if (grab.size() != mapArea_.size()) {
         result.problem = QStringLiteral("the map area could not be read from the screen");
         return result;
     }
     std::vector<QString> matches;
     QString closest;
-    int closestCount = INT32_MAX;
+    int closestCount = INT_MAX;
     for (MapView v : locator::allMapViews) {
-        const QImage &pic = pictures[locator::mapViewSlot(v)];
+        const QImage &pic = picture(v);
         int count = 0;
         QRect box;
         for (int y = 0; y < pic.height() && count <= discBox * discBox; ++y) {
             const QRgb *a = reinterpret_cast<const QRgb *>(grab.constScanLine(y));
             const QRgb *b = reinterpret_cast<const QRgb *>(pic.constScanLine(y));
             for (int x = 0; x < pic.width(); ++x)
-                if ((a[x] ^ b[x]) & 0xFFFFFF) {
+                if (differ(a[x], b[x])) {
                     ++count;
                     box |= QRect(x, y, 1, 1);
                 }
@@ -154,45 +201,12 @@ Shown classify(const QImage &grab)
             result.place = -1;
             continue;
         }
-        // The differences must make one disc on one of this map's places:
-        // none more than a pixel outside the disc (whose diameter is the
-        // box's side), and the picture inverted all over its middle.
         int found = -1;
-        for (const locator::PlaceEntry &p : locator::placeCatalogue()) {
-            if (p.region != v)
-                continue;
-            const QRect place(p.left - mapArea.left(), p.top - mapArea.top(), discBox, discBox);
-            if (!place.contains(box))
-                continue;
-            const QPoint centre = discCentre(p) - mapArea.topLeft();
-            const int cx = centre.x(), cy = centre.y();
-            const auto distance2 = [cx, cy](int x, int y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy); };
-            bool outside = false;
-            for (int y = box.top(); y <= box.bottom() && !outside; ++y)
-                for (int x = box.left(); x <= box.right(); ++x)
-                    if (4 * distance2(x, y) > (discBox + 2) * (discBox + 2) &&
-                        ((grab.pixel(x, y) ^ pic.pixel(x, y)) & 0xFFFFFF)) {
-                        outside = true;
-                        break;
-                    }
-            if (outside)
-                continue;
-            bool inverted = true;
-            const int middle = locator::markerCentre - discEdge;
-            for (int y = cy - middle; y <= cy + middle && inverted; ++y)
-                for (int x = cx - middle; x <= cx + middle; ++x) {
-                    if (distance2(x, y) > middle * middle)
-                        continue;
-                    if (((grab.pixel(x, y) ^ ~pic.pixel(x, y)) & 0xFFFFFF) != 0) {
-                        inverted = false;
-                        break;
-                    }
-                }
-            if (inverted) {
+        for (const locator::PlaceEntry &p : locator::placeCatalogue())
+            if (p.region == v && discOn(p, grab, pic, box)) {
                 found = p.index;
                 break;
             }
-        }
         if (found < 0)
             continue;
         matches.push_back(name);
@@ -213,246 +227,82 @@ Shown classify(const QImage &grab)
     return result;
 }
 
-// ---- The X side --------------------------------------------------------------
-
-Display *dpy = nullptr;
-Window root = 0, window = 0;
-pid_t pid = 0;
-
-QPoint clientOrigin()
+// The differences must make one disc on the place: none more than a pixel
+// outside the disc (whose diameter is the box's side), and the picture
+// inverted all over its middle.
+bool ScreenCheck::discOn(const locator::PlaceEntry &place, const QImage &grab, const QImage &pic,
+                         QRect differing) const
 {
-    int x = 0, y = 0;
-    Window child;
-    XTranslateCoordinates(dpy, window, root, 0, 0, &x, &y, &child);
-    return {x, y};
-}
-
-QSize clientSize()
-{
-    XWindowAttributes a;
-    if (!XGetWindowAttributes(dpy, window, &a))
-        return {};
-    return {a.width, a.height};
-}
-
-// A rectangle of the client area as the screen shows it.
-QImage grab(QRect area)
-{
-    const QPoint o = clientOrigin() + area.topLeft();
-    XImage *xi =
-        XGetImage(dpy, root, o.x(), o.y(), unsigned(area.width()), unsigned(area.height()), AllPlanes, ZPixmap);
-    if (!xi)
-        return {};
-    QImage image(area.size(), QImage::Format_RGB32);
-    const bool direct = xi->bits_per_pixel == 32 && xi->red_mask == 0xFF0000 && xi->green_mask == 0xFF00 &&
-                        xi->blue_mask == 0xFF && xi->byte_order == LSBFirst;
-    for (int y = 0; y < image.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        if (direct) {
-            std::memcpy(row, xi->data + std::size_t(y) * xi->bytes_per_line, std::size_t(image.width()) * 4);
-            continue;
-        }
-        for (int x = 0; x < image.width(); ++x) {
-            const unsigned long p = XGetPixel(xi, x, y);
-            row[x] =
-                qRgb(int((p & xi->red_mask) >> 16), int((p & xi->green_mask) >> 8), int(p & xi->blue_mask));
-        }
-    }
-    XDestroyImage(xi);
-    return image;
-}
-
-QImage grabMapArea()
-{
-    return grab(mapArea);
-}
-
-bool alive()
-{
-    if (kill(pid, 0) != 0)
+    const QRect placeBox(place.left - mapArea_.left(), place.top - mapArea_.top(), discBox, discBox);
+    if (!placeBox.contains(differing))
         return false;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray s = stat.readAll();
-    const qsizetype close = s.lastIndexOf(')');
-    return close > 0 && s.size() > close + 2 && s[close + 2] != 'Z' && s[close + 2] != 'X';
+    const QPoint centre = discCentre(place) - mapArea_.topLeft();
+    const int cx = centre.x(), cy = centre.y();
+    const auto distance2 = [cx, cy](int x, int y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy); };
+    for (int y = differing.top(); y <= differing.bottom(); ++y)
+        for (int x = differing.left(); x <= differing.right(); ++x)
+            if (4 * distance2(x, y) > (discBox + 2) * (discBox + 2) &&
+                differ(grab.pixel(x, y), pic.pixel(x, y)))
+                return false;
+    const int middle = locator::markerCentre - discEdge;
+    for (int y = cy - middle; y <= cy + middle; ++y)
+        for (int x = cx - middle; x <= cx + middle; ++x)
+            if (distance2(x, y) <= middle * middle && !inverted(grab.pixel(x, y), pic.pixel(x, y)))
+                return false;
+    return true;
 }
 
-long residentKb()
+Shown ScreenCheck::settledState(std::chrono::milliseconds patience, QString *failure) const
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-void flush()
-{
-    XFlush(dpy);
-}
-
-void keyEvent(KeyCode code, bool down)
-{
-    XTestFakeKeyEvent(dpy, code, down, CurrentTime);
-}
-
-KeyCode codeOf(KeySym sym)
-{
-    return XKeysymToKeycode(dpy, sym);
-}
-
-void tap(KeySym sym, bool shift = false)
-{
-    const KeyCode code = codeOf(sym);
-    if (!code)
-        return;
-    if (shift)
-        keyEvent(codeOf(XK_Shift_L), true);
-    keyEvent(code, true);
-    keyEvent(code, false);
-    if (shift)
-        keyEvent(codeOf(XK_Shift_L), false);
-}
-
-void moveTo(QPoint client)
-{
-    const QPoint p = clientOrigin() + client;
-    XTestFakeMotionEvent(dpy, -1, p.x(), p.y(), CurrentTime);
-}
-
-void button(unsigned int b, bool down)
-{
-    XTestFakeButtonEvent(dpy, b, down, CurrentTime);
-}
-
-// Vietnamese letters have no key on the virtual keyboard. As a Vietnamese
-// keyboard layout would, a letter is bound to an unused key code, by its
-// Unicode key symbol, before its key is pressed; the program sees an
-// ordinary key press carrying the letter. The virtual keyboard has only a
-// few unused codes, so they are bound again in turn as letters need them.
-// The server sends the program the new mapping before the key press.
-const std::u32string vietnameseLetters = U"ăâđêôơưáàảãạấầẩẫậắằẳẵặéèẻẽẹếềểễệíìỉĩịóòỏõọốồổỗộớờởỡợúùủũụứừửữựýỳỷỹỵ"
-                                         U"ĐĂÂÊÔƠƯÁÀẠẤỒỐỨỰ";
-std::vector<KeyCode> spareCodes;
-std::map<char32_t, KeyCode> boundLetters;
-std::size_t nextSpare = 0;
-
-void findSpareKeyCodes()
-{
-    int minCode = 0, maxCode = 0;
-    XDisplayKeycodes(dpy, &minCode, &maxCode);
-    int perCode = 0;
-    KeySym *map = XGetKeyboardMapping(dpy, KeyCode(minCode), maxCode - minCode + 1, &perCode);
-    for (int c = minCode; c <= maxCode; ++c) {
-        bool empty = true;
-        for (int i = 0; i < perCode; ++i)
-            empty = empty && map[(c - minCode) * perCode + i] == NoSymbol;
-        if (empty)
-            spareCodes.push_back(KeyCode(c));
-    }
-    XFree(map);
-}
-
-void bindKeyCode(KeyCode code, KeySym sym)
-{
-    KeySym syms[2] = {sym, sym};
-    XChangeKeyboardMapping(dpy, code, 2, syms, 1);
-}
-
-std::map<char32_t, KeyCode>::iterator bindLetter(char32_t letter)
-{
-    auto it = boundLetters.find(letter);
-    if (it == boundLetters.end()) {
-        if (spareCodes.empty())
-            return boundLetters.end();
-        const KeyCode code = spareCodes[nextSpare++ % spareCodes.size()];
-        std::erase_if(boundLetters, [code](const auto &entry) { return entry.second == code; });
-        bindKeyCode(code, KeySym(0x1000000 + letter));
-        it = boundLetters.emplace(letter, code).first;
-    }
-    return it;
-}
-
-void typeLetter(char32_t letter)
-{
-    const auto it = bindLetter(letter);
-    if (it == boundLetters.end())
-        return;
-    keyEvent(it->second, true);
-    keyEvent(it->second, false);
-}
-
-void unbindLetters()
-{
-    for (KeyCode c : spareCodes)
-        bindKeyCode(c, NoSymbol);
-    XSync(dpy, False);
-}
-
-QString utf8(char32_t c)
-{
-    return QString::fromUcs4(&c, 1);
-}
-
-// ---- Checks --------------------------------------------------------------------
-
-struct Counts {
-    int checks = 0, alive = 0, size = 0, picture = 0, overview = 0, disc = 0, focus = 0;
-};
-
-// Waits until the program shows a state that passes, for at most `seconds`:
-// a flush between two rectangles of a repaint can be caught half done.
-Shown settledState(double seconds, QString *failure)
-{
-    const double deadline = nowS() + seconds;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    const QSize clientArea(locator::clientWidth, locator::clientHeight);
     Shown s;
     for (;;) {
-        XSync(dpy, False);
-        if (!alive()) {
+        session_.sync();
+        if (!session_.alive()) {
             *failure = QStringLiteral("the program is not running");
             return {};
         }
-        const QSize size = clientSize();
+        const QSize size = session_.clientSize();
         if (size != clientArea) {
             *failure = QStringLiteral("the client area is %1 x %2").arg(size.width()).arg(size.height());
         } else {
-            s = classify(grabMapArea());
+            s = classify(session_.grab(mapArea_));
             if (s.ok) {
                 failure->clear();
                 return s;
             }
             *failure = s.problem;
         }
-        if (nowS() > deadline)
+        if (std::chrono::steady_clock::now() > deadline)
             return s;
-        sleepMs(20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
-bool focused()
+// The full comparison, classify(), follows every batch of quick looks.
+bool ScreenCheck::placeShown(int row) const
 {
-    Window focus;
-    int revert;
-    XGetInputFocus(dpy, &focus, &revert);
-    for (Window w = focus; w && w != root;) {
-        if (w == window)
-            return true;
-        Window r, parent, *children = nullptr;
-        unsigned int n = 0;
-        if (!XQueryTree(dpy, w, &r, &parent, &children, &n))
+    const locator::PlaceEntry &p = *locator::placeAt(row);
+    const QImage &pic = picture(p.region);
+    const int cx = discCentre(p).x(), cy = discCentre(p).y();
+    const int reach = locator::markerCentre + 2 * discEdge;
+    const QRect strip = QRect(cx - reach, cy, 2 * reach + 1, 1) & mapArea_;
+    const QImage shown = session_.grab(strip);
+    if (shown.isNull())
+        return false;
+    for (int x = strip.left(); x <= strip.right(); ++x) {
+        const QRgb want = pic.pixel(x - mapArea_.left(), cy - mapArea_.top());
+        const QRgb got = shown.pixel(x - strip.left(), 0);
+        if (x == cx && !inverted(got, want))
             return false;
-        if (children)
-            XFree(children);
-        w = parent;
+        if (std::abs(x - cx) >= locator::markerCentre + discEdge && differ(got, want))
+            return false;
     }
-    return false;
+    return true;
 }
 
-QString describe(const Shown &s)
+QString ScreenCheck::describe(const Shown &s)
 {
     const QString view = viewName(s.view);
     if (s.place < 0)
@@ -466,60 +316,42 @@ QString describe(const Shown &s)
 
 // ---- The soak ------------------------------------------------------------------
 
-// Whether the screen shows the place of `row` on its map: across the disc's
-// middle row, its centre inverted and the map as it is just outside it. A
-// quick look, made after every selection; the full comparison follows
-// every batch.
-bool placeShown(int row)
-{
-    const locator::PlaceEntry &p = *locator::placeAt(row);
-    const QImage &pic = pictures[locator::mapViewSlot(p.region)];
-    const int cx = discCentre(p).x(), cy = discCentre(p).y();
-    const int reach = locator::markerCentre + 2 * discEdge;
-    const QRect strip = QRect(cx - reach, cy, 2 * reach + 1, 1) & mapArea;
-    const QImage shown = grab(strip);
-    if (shown.isNull())
-        return false;
-    for (int x = strip.left(); x <= strip.right(); ++x) {
-        const QRgb want = pic.pixel(x - mapArea.left(), cy - mapArea.top());
-        const QRgb got = shown.pixel(x - strip.left(), 0);
-        if (x == cx && ((got ^ ~want) & 0xFFFFFF))
-            return false;
-        if (std::abs(x - cx) >= locator::markerCentre + discEdge && ((got ^ want) & 0xFFFFFF))
-            return false;
-    }
-    return true;
-}
+namespace {
 
-bool soak(int selections)
+using Clock = std::chrono::steady_clock;
+
+} // namespace
+
+bool runSoak(XSession &session, const ScreenCheck &screen, int selections)
 {
     std::printf("== soak: %d selections through XTest\n", selections);
     std::mt19937 rng(13);
     constexpr int lastRow = locator::placeCount - 1;
     int row = 0;
-    tap(XK_Home);
-    flush();
+    session.tap(XK_Home);
+    session.flush();
     auto expectRow = [&](int done) {
         QString failure;
-        const double deadline = nowS() + 10;
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
         for (;;) {
-            const Shown s = settledState(0, &failure);
+            const Shown s = screen.settledState(std::chrono::milliseconds(0), &failure);
             if (s.ok && s.place == row)
                 return true;
-            if (nowS() > deadline) {
+            if (Clock::now() > deadline) {
                 const locator::PlaceEntry &p = *locator::placeAt(row);
                 std::printf("FAIL: after %d selections row %d (%s) is selected, but the screen shows %s\n",
                             done, row, qPrintable(locator::toQString(p.label)),
-                            qPrintable(s.ok ? describe(s) : failure));
+                            qPrintable(s.ok ? ScreenCheck::describe(s) : failure));
                 return false;
             }
-            sleepMs(5);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     };
     if (!expectRow(0))
         return false;
     std::vector<std::pair<int, long>> series;
-    const double start = nowS();
+    QElapsedTimer elapsed;
+    elapsed.start();
     constexpr int batch = 100, sample = 10000;
     long quickLooks = 0;
     for (int done = 0; done < selections;) {
@@ -527,23 +359,23 @@ bool soak(int selections)
             // A key that moves the selection; at the ends, the only ones that do.
             const int pick = int(rng() % 20);
             if (row == 0 || (row < lastRow && pick < 9)) {
-                tap(XK_Down);
+                session.tap(XK_Down);
                 ++row;
             } else if (row == lastRow || pick < 18) {
-                tap(XK_Up);
+                session.tap(XK_Up);
                 --row;
             } else if (pick == 18) {
-                tap(XK_Home);
+                session.tap(XK_Home);
                 row = 0;
             } else {
-                tap(XK_End);
+                session.tap(XK_End);
                 row = lastRow;
             }
             // Each selection is shown before the next key.
-            flush();
-            const double deadline = nowS() + 10;
-            while (!placeShown(row)) {
-                if (nowS() > deadline || !alive()) {
+            session.flush();
+            const auto deadline = Clock::now() + std::chrono::seconds(10);
+            while (!screen.placeShown(row)) {
+                if (Clock::now() > deadline || !session.alive()) {
                     std::printf("FAIL: selection %d, row %d, did not show on the screen\n", done + 1, row);
                     return false;
                 }
@@ -554,15 +386,15 @@ bool soak(int selections)
         if (!expectRow(done))
             return false;
         if (done % sample == 0) {
-            series.emplace_back(done, residentKb());
+            series.emplace_back(done, session.residentKb());
             std::printf("  %6d selections  resident %7.1f MB  (%.0f s)\n", done, series.back().second / 1024.0,
-                        nowS() - start);
+                        elapsed.elapsed() / 1000.0);
             std::fflush(stdout);
         }
     }
     std::printf("  %d selections in %.0f s, each shown before the next (%ld repeated looks), every %d compared "
                 "whole with the picture and its disc\n",
-                selections, nowS() - start, quickLooks, batch);
+                selections, elapsed.elapsed() / 1000.0, quickLooks, batch);
     std::printf("memory series (MB):");
     for (const auto &[n, kb] : series)
         std::printf(" %.1f", kb / 1024.0);
@@ -583,36 +415,33 @@ bool soak(int selections)
 
 // ---- The monkey ----------------------------------------------------------------
 
-struct Monkey {
-    std::mt19937_64 rng;
-    std::deque<QString> recent; // events since the last good check
-    int linkClicks = 0;
-    std::map<QString, int> kinds;
-    QRect linkArea; // the link's rectangle, in window client coordinates
+namespace {
 
-    Monkey(std::uint64_t seed, QRect link) : rng(seed), linkArea(link) {}
+using Clock = std::chrono::steady_clock;
 
-    int pick(int n) { return int(rng() % std::uint64_t(n)); }
-    QPoint anywhere() { return {pick(clientArea.width()), pick(clientArea.height())}; }
-    QPoint onLink()
+constexpr int checkEvery = 250; // events
+
+const QSize clientArea(locator::clientWidth, locator::clientHeight);
+
+// The Vietnamese letters the monkey types, lower and upper case.
+const std::u32string vietnameseLetters = U"ăâđêôơưáàảãạấầẩẫậắằẳẵặéèẻẽẹếềểễệíìỉĩịóòỏõọốồổỗộớờởỡợúùủũụứừửữựýỳỷỹỵ"
+                                         U"ĐĂÂÊÔƠƯÁÀẠẤỒỐỨỰ";
+
+QString utf8(char32_t c)
+{
+    return QString::fromUcs4(&c, 1);
+}
+
+void sleepMs(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// The random events, from the seed: the same seed, the same events.
+class Monkey {
+public:
+    Monkey(XSession &session, std::uint64_t seed, QRect link) : session_(session), rng_(seed), linkArea_(link)
     {
-        return {linkArea.left() + pick(linkArea.width()), linkArea.top() + pick(linkArea.height())};
-    }
-    static QString at(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
-
-    void log(int n, const QString &kind, const QString &what)
-    {
-        ++kinds[kind];
-        recent.push_back(QStringLiteral("#%1 %2").arg(n).arg(what));
-    }
-
-    void click(QPoint p, unsigned int b, int times)
-    {
-        moveTo(p);
-        for (int i = 0; i < times; ++i) {
-            button(b, true);
-            button(b, false);
-        }
     }
 
     // One random event; its description goes to the log.
@@ -623,7 +452,7 @@ struct Monkey {
             key(n);
         } else if (r < 54) {
             const QPoint p = anywhere();
-            moveTo(p);
+            session_.moveTo(p);
             log(n, QStringLiteral("move"), QStringLiteral("move to %1").arg(at(p)));
         } else if (r < 66) {
             const QPoint p = anywhere();
@@ -637,11 +466,11 @@ struct Monkey {
         } else if (r < 80) {
             const QPoint a = anywhere(), b = anywhere();
             const int steps = 2 + pick(6);
-            moveTo(a);
-            button(1, true);
+            session_.moveTo(a);
+            session_.button(1, true);
             for (int i = 1; i <= steps; ++i)
-                moveTo(a + (b - a) * i / steps);
-            button(1, false);
+                session_.moveTo(a + (b - a) * i / steps);
+            session_.button(1, false);
             log(n, QStringLiteral("drag"), QStringLiteral("drag from %1 to %2").arg(at(a), at(b)));
         } else if (r < 90) {
             const QPoint p = anywhere();
@@ -658,21 +487,52 @@ struct Monkey {
                     .arg(at(p)));
         } else if (r < 94) {
             const QPoint p = onLink();
-            moveTo(p);
+            session_.moveTo(p);
             log(n, QStringLiteral("link hover"), QStringLiteral("hover the link at %1").arg(at(p)));
         } else if (r < 97) {
             const QPoint p = onLink();
             click(p, 1, 1);
-            ++linkClicks;
+            ++linkClicks_;
             log(n, QStringLiteral("link click"), QStringLiteral("click the link at %1").arg(at(p)));
         } else {
             const int ms = 100 + pick(700);
-            flush();
+            session_.flush();
             sleepMs(ms);
             log(n, QStringLiteral("pause"), QStringLiteral("pause %1 ms").arg(ms));
         }
-        flush();
+        session_.flush();
         sleepMs(1 + pick(6));
+    }
+
+    // The events since the last good check, in words.
+    const std::deque<QString> &recent() const { return recent_; }
+    void forgetRecent() { recent_.clear(); }
+    // How many events of each kind were sent.
+    const std::map<QString, int> &kinds() const { return kinds_; }
+    int linkClicks() const { return linkClicks_; }
+
+private:
+    int pick(int n) { return int(rng_() % std::uint64_t(n)); }
+    QPoint anywhere() { return {pick(clientArea.width()), pick(clientArea.height())}; }
+    QPoint onLink()
+    {
+        return {linkArea_.left() + pick(linkArea_.width()), linkArea_.top() + pick(linkArea_.height())};
+    }
+    static QString at(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
+
+    void log(int n, const QString &kind, const QString &what)
+    {
+        ++kinds_[kind];
+        recent_.push_back(QStringLiteral("#%1 %2").arg(n).arg(what));
+    }
+
+    void click(QPoint p, unsigned int b, int times)
+    {
+        session_.moveTo(p);
+        for (int i = 0; i < times; ++i) {
+            session_.button(b, true);
+            session_.button(b, false);
+        }
     }
 
     void key(int n)
@@ -681,14 +541,14 @@ struct Monkey {
         if (r < 30) {
             const char c = char('a' + pick(26));
             const bool shift = pick(5) == 0;
-            tap(KeySym(c), shift);
+            session_.tap(KeySymbol(c), shift);
             log(n, QStringLiteral("key"), QStringLiteral("key %1").arg(QChar(shift ? c - 'a' + 'A' : c)));
         } else if (r < 55) {
             const char32_t letter = vietnameseLetters[std::size_t(pick(int(vietnameseLetters.size())))];
-            typeLetter(letter);
+            session_.typeLetter(letter);
             log(n, QStringLiteral("Vietnamese letter"), QStringLiteral("key %1").arg(utf8(letter)));
         } else {
-            static const std::vector<std::pair<KeySym, const char *>> keys = {
+            static const std::vector<std::pair<KeySymbol, const char *>> keys = {
                 {XK_BackSpace, "BackSpace"},
                 {XK_BackSpace, "BackSpace"},
                 {XK_Up, "Up"},
@@ -708,20 +568,51 @@ struct Monkey {
             };
             const auto &[sym, name] = keys[std::size_t(pick(int(keys.size())))];
             if (sym == XK_Tab && pick(3) == 0) {
-                tap(sym, true);
+                session_.tap(sym, true);
                 log(n, QStringLiteral("key"), QStringLiteral("key Shift+Tab"));
             } else {
-                tap(sym);
+                session_.tap(sym);
                 log(n, QStringLiteral("key"), QStringLiteral("key %1").arg(QLatin1String(name)));
             }
         }
     }
+
+    XSession &session_;
+    std::mt19937_64 rng_;
+    const QRect linkArea_; // in window client coordinates
+    std::deque<QString> recent_;
+    std::map<QString, int> kinds_;
+    int linkClicks_ = 0;
 };
 
-// Typing "hồ" selects the first place whose label begins with it, as the
-// list's type-ahead finds it: the letters the monkey types reach the program
-// as the letters they are.
-bool vietnameseTypingWorks()
+// What the checks found, each counted over all checks.
+struct Counts {
+    int checks = 0, alive = 0, size = 0, picture = 0, overview = 0, disc = 0, focus = 0;
+};
+
+// Reads the stand-in opener's log: how many times it was started, and how
+// many of those for an address other than the publisher's.
+std::pair<int, int> openedAddresses(const QString &openedLog)
+{
+    QFile f(openedLog);
+    QList<QByteArray> lines;
+    if (f.open(QIODevice::ReadOnly))
+        lines = f.readAll().split('\n');
+    const QByteArray url(tracuu::publisherUrl.data(), qsizetype(tracuu::publisherUrl.size()));
+    int opened = 0, wrong = 0;
+    for (const QByteArray &l : lines) {
+        if (l.isEmpty())
+            continue;
+        ++opened;
+        if (l != url)
+            ++wrong;
+    }
+    return {opened, wrong};
+}
+
+} // namespace
+
+bool vietnameseTypingWorks(XSession &session, const ScreenCheck &screen)
 {
     constexpr char32_t letter = U'ồ';
     const QString typed = QStringLiteral("h") + utf8(letter);
@@ -730,30 +621,32 @@ bool vietnameseTypingWorks()
         std::printf("FAIL: no place begins with \"%s\"\n", qPrintable(typed));
         return false;
     }
-    bindLetter(letter);
-    XSync(dpy, False);
+    session.bindLetter(letter);
+    session.sync();
     sleepMs(700); // a fresh type-ahead prefix, and the new key map taken up
-    tap(XK_h);
-    typeLetter(letter);
-    flush();
+    session.tap(XK_h);
+    session.typeLetter(letter);
+    session.flush();
     QString failure;
-    const double deadline = nowS() + 5;
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
     for (;;) {
-        const Shown s = settledState(0, &failure);
+        const Shown s = screen.settledState(std::chrono::milliseconds(0), &failure);
         if (s.ok && s.place == row) {
-            std::printf("typed \"%s\" through XTest: %s\n", qPrintable(typed), qPrintable(describe(s)));
+            std::printf("typed \"%s\" through XTest: %s\n", qPrintable(typed),
+                        qPrintable(ScreenCheck::describe(s)));
             return true;
         }
-        if (nowS() > deadline) {
+        if (Clock::now() > deadline) {
             std::printf("FAIL: typed \"%s\", expected the disc on row %d, the screen shows %s\n",
-                        qPrintable(typed), row, qPrintable(s.ok ? describe(s) : failure));
+                        qPrintable(typed), row, qPrintable(s.ok ? ScreenCheck::describe(s) : failure));
             return false;
         }
         sleepMs(20);
     }
 }
 
-bool monkey(int events, std::uint64_t seed, const QString &openedLog)
+bool runMonkey(XSession &session, const ScreenCheck &screen, int events, std::uint64_t seed,
+               const QString &openedLog)
 {
     std::printf("== monkey: %d random events, seed %llu\n", events, static_cast<unsigned long long>(seed));
     std::fflush(stdout);
@@ -762,47 +655,48 @@ bool monkey(int events, std::uint64_t seed, const QString &openedLog)
         std::printf("FAIL: the window's definition has no link VrWebLabel1\n");
         return false;
     }
-    Monkey m(seed, link->bounds);
+    Monkey m(session, seed, link->bounds);
     Counts counts;
     std::map<QString, int> viewsSeen;
-    const double start = nowS();
+    QElapsedTimer elapsed;
+    elapsed.start();
     for (int n = 1; n <= events; ++n) {
         m.step(n);
         // A program that has gone is reported at once, not at the next check.
-        if (n % 250 != 0 && n != events && alive())
+        if (n % checkEvery != 0 && n != events && session.alive())
             continue;
-        flush();
+        session.flush();
         ++counts.checks;
         QString failure;
-        const Shown s = settledState(3, &failure);
+        const Shown s = screen.settledState(std::chrono::seconds(3), &failure);
         const bool ok = failure.isEmpty();
-        if (alive())
+        if (session.alive())
             ++counts.alive;
-        if (alive() && clientSize() == clientArea)
+        if (session.alive() && session.clientSize() == clientArea)
             ++counts.size;
         if (ok) {
             ++counts.picture;
             ++(s.place < 0 ? counts.overview : counts.disc);
             ++viewsSeen[viewName(s.view)];
-            if (focused())
+            if (session.focused())
                 ++counts.focus;
         }
         if (!ok) {
             std::printf("FAIL after event %d: %s\n", n, qPrintable(failure));
             std::printf("seed %llu; the events since the last good check:\n",
                         static_cast<unsigned long long>(seed));
-            for (const QString &e : m.recent)
+            for (const QString &e : m.recent())
                 std::printf("  %s\n", qPrintable(e));
             std::printf("rerun: SOAK_SEED=%llu ./dev.sh soak\n", static_cast<unsigned long long>(seed));
             return false;
         }
-        m.recent.clear();
+        m.forgetRecent();
     }
-    std::printf("  %d events in %.0f s:", events, nowS() - start);
-    for (const auto &[kind, n] : m.kinds)
+    std::printf("  %d events in %.0f s:", events, elapsed.elapsed() / 1000.0);
+    for (const auto &[kind, n] : m.kinds())
         std::printf(" %s %d,", qPrintable(kind), n);
     std::printf("\n");
-    std::printf("invariant counts over %d checks (one every 250 events):\n", counts.checks);
+    std::printf("invariant counts over %d checks (one every %d events):\n", counts.checks, checkEvery);
     std::printf("  process alive                         %d of %d\n", counts.alive, counts.checks);
     std::printf(
         "  %-38s%d of %d\n",
@@ -817,23 +711,11 @@ bool monkey(int events, std::uint64_t seed, const QString &openedLog)
     std::printf("\n  keyboard focus in the window          %d of %d\n", counts.focus, counts.checks);
     bool ok = counts.alive == counts.checks && counts.size == counts.checks && counts.picture == counts.checks;
     if (!openedLog.isEmpty()) {
-        sleepMs(500);
-        QFile f(openedLog);
-        QList<QByteArray> lines;
-        if (f.open(QIODevice::ReadOnly))
-            lines = f.readAll().split('\n');
-        const QByteArray url(tracuu::publisherUrl.data(), qsizetype(tracuu::publisherUrl.size()));
-        int opened = 0, wrong = 0;
-        for (const QByteArray &l : lines) {
-            if (l.isEmpty())
-                continue;
-            ++opened;
-            if (l != url)
-                ++wrong;
-        }
+        sleepMs(500); // the opener's last starts finish writing
+        const auto [opened, wrong] = openedAddresses(openedLog);
         std::printf(
             "  link: %d clicks on its rectangle, the opener started %d times, %d with another address\n",
-            m.linkClicks, opened, wrong);
+            m.linkClicks(), opened, wrong);
         if (wrong) {
             std::printf("FAIL: the opener was asked for another address\n");
             ok = false;
@@ -842,7 +724,7 @@ bool monkey(int events, std::uint64_t seed, const QString &openedLog)
     return ok;
 }
 
-} // namespace
+} // namespace soak
 
 int main(int argc, char **argv)
 {
@@ -850,38 +732,28 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: soak_driver PID WINDOW SELECTIONS EVENTS SEED [OPENED_LOG]\n");
         return 2;
     }
-    pid = pid_t(std::atol(argv[1]));
-    window = Window(std::strtoul(argv[2], nullptr, 0));
+    const pid_t pid = pid_t(std::atol(argv[1]));
+    const soak::WindowId window = std::strtoul(argv[2], nullptr, 0);
     const int selections = std::atoi(argv[3]);
     const int events = std::atoi(argv[4]);
     const std::uint64_t seed = std::strtoull(argv[5], nullptr, 10);
     const QString opened = argc > 6 ? QString::fromLocal8Bit(argv[6]) : QString();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
-    dpy = XOpenDisplay(nullptr);
-    if (!dpy) {
-        std::fprintf(stderr, "soak_driver: cannot open the display\n");
+    QString error;
+    std::unique_ptr<soak::XSession> session = soak::XSession::open(pid, window, &error);
+    if (!session) {
+        std::fprintf(stderr, "soak_driver: %s\n", qPrintable(error));
         return 2;
     }
-    int ev, er, major, minor;
-    if (!XTestQueryExtension(dpy, &ev, &er, &major, &minor)) {
-        std::fprintf(stderr, "soak_driver: the X server has no XTest\n");
-        return 2;
-    }
-    // A window that has gone makes requests on it fail; the checks report
-    // that, so the errors themselves are not fatal here.
-    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
-    root = DefaultRootWindow(dpy);
-    decodePictures();
-    findSpareKeyCodes();
+    const soak::ScreenCheck screen(*session);
 
-    bool ok = soak(selections);
+    bool ok = soak::runSoak(*session, screen, selections);
     if (ok)
-        ok = vietnameseTypingWorks();
+        ok = soak::vietnameseTypingWorks(*session, screen);
     if (ok)
-        ok = monkey(events, seed, opened);
-    unbindLetters();
-    XCloseDisplay(dpy);
+        ok = soak::runMonkey(*session, screen, events, seed, opened);
+    session.reset(); // the spare key codes emptied again, before the verdict
     std::printf("%s\n", ok ? "soak and monkey passed" : "FAILED");
     return ok ? 0 : 1;
 }
