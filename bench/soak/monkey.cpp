@@ -1,29 +1,8 @@
-// The soak and the monkey: drives the running program through XTest and
-// checks what it shows against the pictures the program itself decodes.
-//
-//   soak_driver PID WINDOW SELECTIONS EVENTS SEED [OPENED_LOG]
-//
-// Soak: SELECTIONS key presses that each change the list's selection (Up,
-// Down, Home, End). Each selection must show on the screen before the next
-// key, and after every hundred the whole map area must be the selected
-// place's map with the disc on that place. Resident memory is sampled every
-// 10,000 selections; more than 1 MB of growth after the first sample fails.
-//
-// Monkey: EVENTS random user events from SEED (keys, Vietnamese letters
-// among them; moves, clicks, double clicks, drags and the wheel anywhere in
-// the client area; hovers and clicks on the link). Every 250 events: the
-// process is alive, the client area has the layout's size, and the map area
-// shows exactly one of the six pictures, the overview without a disc or a
-// region map with one disc centred on one of its places. A violation prints
-// the seed and the events since the last good check.
-//
-// Events stay inside the client area: the title bar's buttons would close,
-// minimise or move the window, which is the window manager's business and
-// would end or hide what the checks look at.
-#include "soak/screen_check.h"
-#include "soak/x_session.h"
+#include "monkey.h"
 
-#include "catalogue.h"
+#include "screen_check.h"
+#include "x_session.h"
+
 #include "controls/type_ahead.h"
 #include "form_definition.h"
 #include "layout.h"
@@ -36,18 +15,13 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QString>
 
 #include <X11/keysym.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <map>
-#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -55,107 +29,6 @@
 #include <vector>
 
 namespace soak {
-
-// ---- The soak ------------------------------------------------------------------
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-} // namespace
-
-bool runSoak(XSession &session, const ScreenCheck &screen, int selections)
-{
-    std::printf("== soak: %d selections through XTest\n", selections);
-    std::mt19937 rng(13);
-    constexpr int lastRow = locator::placeCount - 1;
-    int row = 0;
-    session.tap(XK_Home);
-    session.flush();
-    auto expectRow = [&](int done) {
-        QString failure;
-        const auto deadline = Clock::now() + std::chrono::seconds(10);
-        for (;;) {
-            const Shown s = screen.settledState(std::chrono::milliseconds(0), &failure);
-            if (s.ok && s.place == row)
-                return true;
-            if (Clock::now() > deadline) {
-                const locator::PlaceEntry &p = *locator::placeAt(row);
-                std::printf("FAIL: after %d selections row %d (%s) is selected, but the screen shows %s\n",
-                            done, row, qPrintable(locator::toQString(p.label)),
-                            qPrintable(s.ok ? ScreenCheck::describe(s) : failure));
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    };
-    if (!expectRow(0))
-        return false;
-    std::vector<std::pair<int, long>> series;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    constexpr int batch = 100, sample = 10000;
-    long quickLooks = 0;
-    for (int done = 0; done < selections;) {
-        for (int i = 0; i < batch && done < selections; ++i, ++done) {
-            // A key that moves the selection; at the ends, the only ones that do.
-            const int pick = int(rng() % 20);
-            if (row == 0 || (row < lastRow && pick < 9)) {
-                session.tap(XK_Down);
-                ++row;
-            } else if (row == lastRow || pick < 18) {
-                session.tap(XK_Up);
-                --row;
-            } else if (pick == 18) {
-                session.tap(XK_Home);
-                row = 0;
-            } else {
-                session.tap(XK_End);
-                row = lastRow;
-            }
-            // Each selection is shown before the next key.
-            session.flush();
-            const auto deadline = Clock::now() + std::chrono::seconds(10);
-            while (!screen.placeShown(row)) {
-                if (Clock::now() > deadline || !session.alive()) {
-                    std::printf("FAIL: selection %d, row %d, did not show on the screen\n", done + 1, row);
-                    return false;
-                }
-                ++quickLooks;
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
-        }
-        if (!expectRow(done))
-            return false;
-        if (done % sample == 0) {
-            series.emplace_back(done, session.residentKb());
-            std::printf("  %6d selections  resident %7.1f MB  (%.0f s)\n", done, series.back().second / 1024.0,
-                        elapsed.elapsed() / 1000.0);
-            std::fflush(stdout);
-        }
-    }
-    std::printf("  %d selections in %.0f s, each shown before the next (%ld repeated looks), every %d compared "
-                "whole with the picture and its disc\n",
-                selections, elapsed.elapsed() / 1000.0, quickLooks, batch);
-    std::printf("memory series (MB):");
-    for (const auto &[n, kb] : series)
-        std::printf(" %.1f", kb / 1024.0);
-    std::printf("\n");
-    if (series.size() >= 2) {
-        long peak = 0;
-        for (std::size_t i = 1; i < series.size(); ++i)
-            peak = std::max(peak, series[i].second);
-        const long growth = peak - series.front().second;
-        std::printf("growth after the first %d: %+ld kB (allowed: 1024 kB)\n", sample, growth);
-        if (growth > 1024) {
-            std::printf("FAIL: resident memory grew by more than 1 MB\n");
-            return false;
-        }
-    }
-    return true;
-}
-
-// ---- The monkey ----------------------------------------------------------------
 
 namespace {
 
@@ -467,35 +340,3 @@ bool runMonkey(XSession &session, const ScreenCheck &screen, int events, std::ui
 }
 
 } // namespace soak
-
-int main(int argc, char **argv)
-{
-    if (argc < 6) {
-        std::fprintf(stderr, "usage: soak_driver PID WINDOW SELECTIONS EVENTS SEED [OPENED_LOG]\n");
-        return 2;
-    }
-    const pid_t pid = pid_t(std::atol(argv[1]));
-    const soak::WindowId window = std::strtoul(argv[2], nullptr, 0);
-    const int selections = std::atoi(argv[3]);
-    const int events = std::atoi(argv[4]);
-    const std::uint64_t seed = std::strtoull(argv[5], nullptr, 10);
-    const QString opened = argc > 6 ? QString::fromLocal8Bit(argv[6]) : QString();
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-
-    QString error;
-    std::unique_ptr<soak::XSession> session = soak::XSession::open(pid, window, &error);
-    if (!session) {
-        std::fprintf(stderr, "soak_driver: %s\n", qPrintable(error));
-        return 2;
-    }
-    const soak::ScreenCheck screen(*session);
-
-    bool ok = soak::runSoak(*session, screen, selections);
-    if (ok)
-        ok = soak::vietnameseTypingWorks(*session, screen);
-    if (ok)
-        ok = soak::runMonkey(*session, screen, events, seed, opened);
-    session.reset(); // the spare key codes emptied again, before the verdict
-    std::printf("%s\n", ok ? "soak and monkey passed" : "FAILED");
-    return ok ? 0 : 1;
-}
