@@ -178,4 +178,15 @@ int runApplication(TApplication &app, const std::function<void()> &createMainWin
     return app.exec();
 }
 
+bool platformTeardownMayHang()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void exitWithoutTeardown(int code)
+{
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
 } // namespace tracuu

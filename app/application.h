@@ -74,4 +74,15 @@ private:
 int runApplication(TApplication &app, const std::function<void()> &createMainWindow,
                    const ErrorReporter &startupReporter = showCriticalBox);
 
+// Whether the platform's own teardown, in the application object's
+// destructor, can keep the process from ending. Qt's Wayland plugin stops
+// its two event threads there; the first can leave without making or
+// cancelling a read the main thread prepared for it, and the second then
+// waits for ever in wl_display_read_events().
+bool platformTeardownMayHang();
+
+// Ends the process with `code` at once: output flushed, but no destructors
+// of static or stack objects, the application object's among them.
+[[noreturn]] void exitWithoutTeardown(int code);
+
 } // namespace tracuu
