@@ -135,9 +135,12 @@ _ime_active() {
 # a bare Control tap (bound to nothing) makes it focus the context.
 ime_wait_client() {
     _ime_wait_for 20 _ime_ic_ready "$1" || return 1
-    [[ $(_ime_ic "$1") == *focus:1* ]] || xdotool key Control_L
+    [[ $(_ime_ic "$1") == *focus:1* ]] || ime_tap_control
     _ime_wait_for 20 _ime_active "$1"
 }
+
+# The bare Control tap on the test's display (a Wayland test redefines it).
+ime_tap_control() { xdotool key Control_L; }
 
 ime_stop() {
     local pid
