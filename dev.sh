@@ -77,8 +77,9 @@ EOF
         exit 1
     fi
     run_packages=()
-    # On Wayland without X11 (no XWayland), Qt needs its Wayland plugin.
-    [ -n "${DISPLAY:-}" ] || [ -z "${WAYLAND_DISPLAY:-}" ] || run_packages+=(qt6-wayland)
+    # In a Wayland session Qt takes its Wayland plugin when it has it, and
+    # otherwise goes through Xwayland (blurred on scaled screens) or fails.
+    [ -z "${WAYLAND_DISPLAY:-}" ] || run_packages+=(qt6-wayland)
     install_missing "${build_packages[@]}" "${run_packages[@]}"
     configure_and_build -DBUILD_TESTING=OFF
     exec "$build_dir/app/tracuu"
