@@ -119,13 +119,22 @@ disc_at_scale_2() { # the disc's centre: its 2 x 2 device pixels show the map in
 }
 eventually disc_at_scale_2 && pass "at scale 2 the disc is in its place" || failed "at scale 2 the disc is not in its place"
 size_kept && pass "still 1021x603 at scale 2" || failed "at scale 2 the client area is $(client_geometry "$pid")"
+close_and_check "$pid" "the first start" && pass "closing the window ended the program with exit code 0"
+pid=
+
+# The hand is made for the screen's scale when the program starts (a
+# compositor scales a cursor made before the output's scale changed, as it
+# likes): started at scale 2, the program draws it with twice the pixels.
+start
+size_kept && pass "started at scale 2: client area 1021x603" ||
+    failed "started at scale 2, the client area is $(client_geometry "$pid")"
+px=$((cx + 916)) py=$((cy + 12))
 pointer_to "$px" "$py"
 within 5 hand_drawn 2 && pass "at scale 2 the pointing hand is drawn at its size" ||
     failed "at scale 2 the cursor over the link is not the pointing hand at twice its pixels"
-swaymsg -q output HEADLESS-1 resolution 1280x800 scale 1
-
-close_and_check "$pid" "the first start" && pass "closing the window ended the program with exit code 0"
+close_and_check "$pid" "the start at scale 2"
 pid=
+swaymsg -q output HEADLESS-1 resolution 1280x800 scale 1
 
 # Closing never leaves the process behind.
 starts=${STARTS:-30}
