@@ -7,7 +7,8 @@ creates a virtual pointer (wlr-virtual-pointer-unstable-v1), prints "ready"
 once the compositor has it, and keeps it until the compositor goes or the
 process is ended. The pointer is then moved and clicked with the
 compositor's cursor commands. It speaks the few requests it needs of the
-Wayland wire format itself: Debian ships no client of this protocol.
+Wayland wire format itself: Debian 12 ships no client of this protocol
+(wlrctl comes with Debian 13).
 """
 import os
 import socket
