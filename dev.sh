@@ -26,7 +26,8 @@ build_packages=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev
                 fonts-liberation2 fonts-dejavu-core)
 test_packages=(xvfb xauth xdotool x11-utils openbox imagemagick libexif-dev fonts-noto-core
                fcitx5 fcitx5-unikey fcitx5-frontend-qt6 dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-               desktop-file-utils appstream appstream-compose man-db)
+               desktop-file-utils appstream appstream-compose man-db
+               sway grim wtype qt6-wayland)
 maps_packages=(libexif-dev fonts-noto-core fonts-dejavu-core)
 bench_packages=(xvfb xauth xdotool feh imagemagick valgrind libxcb1-dev libxcb-damage0-dev)
 package_packages=(build-essential debhelper dpkg-dev libexif-dev fonts-noto-core lintian)
@@ -77,8 +78,9 @@ EOF
         exit 1
     fi
     run_packages=()
-    # On Wayland without X11 (no XWayland), Qt needs its Wayland plugin.
-    [ -n "${DISPLAY:-}" ] || [ -z "${WAYLAND_DISPLAY:-}" ] || run_packages+=(qt6-wayland)
+    # In a Wayland session Qt takes its Wayland plugin when it has it, and
+    # otherwise goes through Xwayland (blurred on scaled screens) or fails.
+    [ -z "${WAYLAND_DISPLAY:-}" ] || run_packages+=(qt6-wayland)
     install_missing "${build_packages[@]}" "${run_packages[@]}"
     configure_and_build -DBUILD_TESTING=OFF
     exec "$build_dir/app/tracuu"

@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     // database, which the window's first text has to wait for anyway.
     QAccessible::isActive();
 
-    return tracuu::runApplication(app, [] {
+    const int code = tracuu::runApplication(app, [] {
         tracuu::Form1 = new tracuu::TForm1;
         try {
             tracuu::Form1->readDefinition(tracuu::TFORM1());
@@ -35,4 +35,11 @@ int main(int argc, char **argv)
         tracuu::Form1->setAttribute(Qt::WA_DeleteOnClose);
         tracuu::Form1->show();
     });
+    // The loop has ended: the window goes with everything it owns (closing
+    // it has usually deleted it already). Where the platform's teardown can
+    // hang, nothing after this needs it, so the process ends here.
+    delete tracuu::Form1;
+    if (tracuu::platformTeardownMayHang())
+        tracuu::exitWithoutTeardown(code);
+    return code;
 }

@@ -8,10 +8,12 @@
 #include <QMessageBox>
 #include <QPixmap>
 
+#include <cstdio>
+#include <cstdlib>
 #include <typeinfo>
+#include <utility>
 
 #if __has_include(<cxxabi.h>)
-#include <cstdlib>
 #include <cxxabi.h>
 #endif
 
@@ -81,10 +83,45 @@ char **programNameOnly(int argc, char **argv)
     return qtArgv;
 }
 
+QtMessageHandler messagesBeforeStart = nullptr;
+
+void platformStartMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        messagesBeforeStart(type, context, message);
+        return;
+    }
+    // No window system means no message box: the terminal or the session's
+    // log is all there is.
+    const QString text = PlatformStartMessages::explanation() + QStringLiteral("\n\n") + message.trimmed();
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 } // namespace
+
+PlatformStartMessages::PlatformStartMessages()
+{
+    messagesBeforeStart = qInstallMessageHandler(platformStartMessage);
+}
+
+void PlatformStartMessages::release()
+{
+    if (messagesBeforeStart)
+        qInstallMessageHandler(std::exchange(messagesBeforeStart, nullptr));
+}
+
+QString PlatformStartMessages::explanation()
+{
+    return QStringLiteral("The window cannot be opened: Qt could start none of its window system plugins. "
+                          "The program needs a graphical session, X11 (DISPLAY) or Wayland (WAYLAND_DISPLAY; "
+                          "on Debian, Qt's Wayland plugin is the package qt6-wayland). What Qt says:");
+}
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(qtArgc, programNameOnly(argc, argv))
 {
+    release();
     title_ = applicationTitleFromPath(QCoreApplication::applicationFilePath());
     setApplicationName(title_);
     // Lets the desktop match the window to its entry and icon, both named
@@ -139,6 +176,17 @@ int runApplication(TApplication &app, const std::function<void()> &createMainWin
         return 1;
     }
     return app.exec();
+}
+
+bool platformTeardownMayHang()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void exitWithoutTeardown(int code)
+{
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 } // namespace tracuu

@@ -18,7 +18,8 @@ void initialiseControlLayer()
     PictureRegistry::global().registerClass(TJPEGImage::graphicClass());
     const QScreen *screen = QGuiApplication::primaryScreen();
     CursorTable::global().registerCursor(CursorTable::handPoint,
-                                         loadHandPointCursor(screen ? screen->devicePixelRatio() : 1.0));
+                                         loadHandPointCursor(screen ? screen->devicePixelRatio() : 1.0,
+                                                             cursorDensityOf(QGuiApplication::platformName())));
     if (screen)
         TJPEGImage::setScreenBitsPerPixel(screen->depth());
     installAccessibility();

@@ -44,6 +44,7 @@ private slots:
     void layoutInLogicalPixels();
     void mapsAtTheScreensScale();
     void discOnItsPlace();
+    void handCursorAtTheScreensScale_data();
     void handCursorAtTheScreensScale();
 
 private:
@@ -138,14 +139,40 @@ void TestHighDpi::discOnItsPlace()
     QVERIFY(inverted > 3000 * ratio_ * ratio_);
 }
 
+void TestHighDpi::handCursorAtTheScreensScale_data()
+{
+    QTest::addColumn<CursorDensity>("density");
+    QTest::newRow("pixels as they are (X11)") << CursorDensity::DevicePixels;
+    QTest::newRow("ratio in the picture (Wayland)") << CursorDensity::PictureRatio;
+}
+
 void TestHighDpi::handCursorAtTheScreensScale()
 {
-    const QCursor hand = CursorTable::global().cursor(CursorTable::handPoint);
+    QFETCH(CursorDensity, density);
+    const QCursor hand = loadHandPointCursor(ratio_, density);
     const int side = qRound(32 * ratio_);
     QCOMPARE(hand.bitmap().size(), QSize(side, side));
     QCOMPARE(hand.mask().size(), QSize(side, side));
-    QCOMPARE(hand.hotSpot(), QPoint(int(10 * ratio_), int(5 * ratio_)));
-    QCOMPARE(hand.mask().toImage().pixelIndex(hand.hotSpot()), 1); // on the fingertip
+    QCOMPARE(hand.pixmap().size(), QSize(side, side));
+    const QPoint tip(int(10 * ratio_), int(5 * ratio_));
+    if (density == CursorDensity::PictureRatio) {
+        // A platform that scales cursors itself is told how dense the
+        // picture is, or it would draw it twice as large; the hot spot is
+        // then in the unscaled picture's coordinates.
+        QCOMPARE(hand.pixmap().devicePixelRatio(), ratio_);
+        QCOMPARE(hand.hotSpot(), QPoint(10, 5));
+    } else {
+        QCOMPARE(hand.pixmap().devicePixelRatio(), 1.0);
+        QCOMPARE(hand.hotSpot(), tip);
+    }
+    QCOMPARE(hand.mask().toImage().pixelIndex(tip), 1); // on the fingertip
+    QCOMPARE(qAlpha(hand.pixmap().toImage().pixel(tip)), 255);
+
+    // The registered hand is the one for the platform the test runs on.
+    const QCursor registered = CursorTable::global().cursor(CursorTable::handPoint);
+    const QCursor expected = loadHandPointCursor(ratio_, cursorDensityOf(QGuiApplication::platformName()));
+    QCOMPARE(registered.hotSpot(), expected.hotSpot());
+    QCOMPARE(registered.pixmap().devicePixelRatio(), expected.pixmap().devicePixelRatio());
     QCOMPARE(window_->VrWebLabel1->cursor().bitmap().size(), QSize(side, side));
 }
 

@@ -14,8 +14,10 @@
 #include <algorithm>
 
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QProcess>
 #include <QResource>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -63,6 +65,8 @@ private slots:
     void loopErrorIsShownAndLoopGoesOn();
     void repeatingErrorShowsOneBoxAtATime();
     void corruptPictureStopsStartup();
+    void platformThatCannotStart_data();
+    void platformThatCannotStart();
     void decodeErrorAtFirstPaintIsShownOnce();
 };
 
@@ -363,6 +367,46 @@ void TestStartup::decodeErrorAtFirstPaintIsShownOnce()
     QTest::qWait(50);
     QCOMPARE(reports.size(), 1);
     app->setErrorReporter(showCriticalBox);
+}
+
+void TestStartup::platformThatCannotStart_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::newRow("a platform Qt does not have")
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=nosuchplatform")};
+    QTest::newRow("a Wayland socket that is not there") << QStringList{
+        QStringLiteral("QT_QPA_PLATFORM=wayland"), QStringLiteral("WAYLAND_DISPLAY=tracuu-gone")};
+#ifdef Q_OS_LINUX
+    QTest::newRow("an X display that is not there")
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY=:65000")};
+#endif
+}
+
+// The real program, in a session where no window system can start: a
+// plain message and exit code 1, not Qt's abort() and its core dump.
+void TestStartup::platformThatCannotStart()
+{
+    QFETCH(QStringList, environment);
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("DISPLAY"));
+    for (const QString &setting : environment)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(runtime.path()); // where a core file would go
+    program.start(QStringLiteral(TRACUU_PROGRAM), {});
+    QVERIFY2(program.waitForFinished(60000), "the program did not end");
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(errors.contains(PlatformStartMessages::explanation()), qPrintable(errors));
+    // Qt's own words follow, naming what it could not start.
+    QVERIFY2(errors.contains(QStringLiteral("platform plugin")), qPrintable(errors));
+    QCOMPARE(QDir(runtime.path()).entryList(QDir::Files), QStringList());
 }
 
 int main(int argc, char **argv)

@@ -246,6 +246,27 @@ void TestWebLabel::handCursor()
     QCOMPARE(hand.bitmap().depth(), 1);
     // The hot spot is on the drawn finger.
     QCOMPARE(hand.mask().toImage().pixelIndex(10, 5), 1);
+    // It is a picture in colours, which every platform can show (Wayland
+    // shows a cursor's pixels only): the committed hand, black and white on
+    // a clear ground.
+    QCOMPARE(hand.pixmap().devicePixelRatio(), 1.0);
+    const QImage picture = hand.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn =
+        QImage(QStringLiteral(":/cursors/handpoint.xpm")).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(picture.size(), drawn.size());
+    int opaque = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            QCOMPARE(qAlpha(p), qAlpha(drawn.pixel(x, y)));
+            if (qAlpha(p) == 0)
+                continue;
+            QCOMPARE(qAlpha(p), 255);
+            QCOMPARE(qRgb(qRed(p), qGreen(p), qBlue(p)), drawn.pixel(x, y));
+            ++opaque;
+        }
+    QVERIFY(opaque > 100);
+    QCOMPARE(picture.pixel(10, 5), qRgb(255, 255, 255)); // inside the fingertip
     QCOMPARE(link()->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(link()->cursor().hotSpot(), QPoint(10, 5));
     // The whole rectangle belongs to the link, corners included.

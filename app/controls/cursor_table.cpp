@@ -2,9 +2,10 @@
 
 #include "graphic.h"
 
-#include <QBitmap>
 #include <QImage>
+#include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tracuu {
@@ -15,15 +16,12 @@ CursorTable &CursorTable::global()
     return table;
 }
 
-QCursor loadHandPointCursor(qreal scale)
+QCursor loadHandPointCursor(qreal scale, CursorDensity density)
 {
-    // The picture is black and white on a transparent ground; a monochrome
-    // cursor takes the black as its bitmap and everything drawn as its mask.
     QImage picture =
         readOwnImage(QStringLiteral(":/cursors/handpoint.xpm")).convertToFormat(QImage::Format_ARGB32);
     if (picture.isNull())
         return QCursor(Qt::PointingHandCursor);
-    QPoint hotSpot(10, 5);
     if (scale > 1.0) {
         // Repeated pixels at whole scales; between them, a smooth resample
         // cut back to black, white and clear below.
@@ -31,20 +29,32 @@ QCursor loadHandPointCursor(qreal scale)
         const bool whole = scale == std::floor(scale);
         picture = picture.scaled(size, Qt::IgnoreAspectRatio,
                                  whole ? Qt::FastTransformation : Qt::SmoothTransformation);
-        hotSpot = QPoint(int(hotSpot.x() * scale), int(hotSpot.y() * scale));
     }
-    QImage bits(picture.size(), QImage::Format_MonoLSB), mask(picture.size(), QImage::Format_MonoLSB);
-    bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    mask.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
     for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
-            const QRgb p = picture.pixel(x, y);
-            const bool drawn = qAlpha(p) > 127;
-            mask.setPixel(x, y, drawn ? 1 : 0);
-            bits.setPixel(x, y, drawn && qGray(p) < 128 ? 1 : 0);
+            const QRgb p = line[x];
+            line[x] = qAlpha(p) <= 127 ? qRgba(0, 0, 0, 0)
+                      : qGray(p) < 128 ? qRgb(0, 0, 0)
+                                       : qRgb(255, 255, 255);
         }
     }
-    return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), hotSpot.x(), hotSpot.y());
+    // A picture in colours rather than a bitmap and a mask: Wayland's cursor
+    // surfaces carry only pixels, and Qt's Wayland plugin reads a cursor's
+    // pixmap alone, so a bitmap cursor would show as nothing there.
+    const QPoint hotSpot(10, 5);
+    if (density == CursorDensity::PictureRatio) {
+        picture.setDevicePixelRatio(std::max<qreal>(scale, 1.0));
+        return QCursor(QPixmap::fromImage(picture), hotSpot.x(), hotSpot.y());
+    }
+    const qreal s = std::max<qreal>(scale, 1.0);
+    return QCursor(QPixmap::fromImage(picture), int(hotSpot.x() * s), int(hotSpot.y() * s));
+}
+
+CursorDensity cursorDensityOf(const QString &platformName)
+{
+    return platformName.startsWith(QLatin1String("wayland")) ? CursorDensity::PictureRatio
+                                                             : CursorDensity::DevicePixels;
 }
 
 } // namespace tracuu

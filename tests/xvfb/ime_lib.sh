@@ -2,7 +2,9 @@
 # (Telex) under a private home and a private session bus, on the X display
 # the test runs on. Sourced after lib.sh.
 #
-#   ime_start                 private home, session bus, fcitx5 with Unikey
+#   ime_start [--wayland]     private home, session bus, fcitx5 with Unikey;
+#                             with --wayland it is also the input method of
+#                             the Wayland compositor in WAYLAND_DISPLAY
 #   ime_client_env            the environment a Qt client needs to use it
 #   ime_wait_client NAME      until NAME's input context has Unikey active
 #   ime_stop                  ends everything ime_start started
@@ -104,10 +106,12 @@ _ime_unikey_up() {
 }
 
 ime_start() {
+    local wayland=wayland,waylandim,
+    [ "${1:-}" = --wayland ] && wayland=
     IME_DIR=$(mktemp -d)
     _ime_home
     _ime_bus || return 1
-    fcitx5 -D --disable=wayland,waylandim,kimpanel,notificationitem,notifications,clipboard,fcitx4frontend,ibusfrontend,xim,quickphrase,unicode,imselector,emoji,spell,classicui \
+    fcitx5 -D --disable=${wayland}kimpanel,notificationitem,notifications,clipboard,fcitx4frontend,ibusfrontend,xim,quickphrase,unicode,imselector,emoji,spell,classicui \
         >"$IME_DIR/fcitx5.log" 2>&1 &
     IME_PIDS+=($!)
     _ime_wait_for 20 _ime_fcitx_up && _ime_wait_for 20 _ime_unikey_up
@@ -135,9 +139,12 @@ _ime_active() {
 # a bare Control tap (bound to nothing) makes it focus the context.
 ime_wait_client() {
     _ime_wait_for 20 _ime_ic_ready "$1" || return 1
-    [[ $(_ime_ic "$1") == *focus:1* ]] || xdotool key Control_L
+    [[ $(_ime_ic "$1") == *focus:1* ]] || ime_tap_control
     _ime_wait_for 20 _ime_active "$1"
 }
+
+# The bare Control tap on the test's display (a Wayland test redefines it).
+ime_tap_control() { xdotool key Control_L; }
 
 ime_stop() {
     local pid

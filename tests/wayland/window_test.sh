@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# The real program on Wayland itself (QT_QPA_PLATFORM=wayland) under a
+# headless sway without Xwayland: the window comes at 1021 x 603 and keeps
+# that size, a typed letter and a click on a row show the place's map with
+# the inverted disc on it, the pointing hand is drawn over the link and a
+# click on the link starts the opener once, at an output scale of 2 the map
+# is sharp and the disc in its place, and closing the window ends the
+# process with exit code 0, start after start.
+#   window_test.sh PROGRAM ASSETS_DIR
+# STARTS sets how many starts and closes the last check makes (30).
+set -u
+program=$1
+assets=$2
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../xvfb/lib.sh"
+. "$here/lib.sh"
+if [ -z "${TRACUU_SWAY_SESSION:-}" ]; then
+    on_headless_sway "$0" "$@"
+    exit
+fi
+maps=$assets/maps
+scratch=$(mktemp -d)
+pid=
+trap 'kill $pid 2>/dev/null; rm -rf "$scratch"' EXIT
+stand_in_opener "$scratch"
+
+# Qt's Wayland plugin, whatever the session's defaults; a desktop Qt does
+# not know, so that the link asks xdg-open.
+start() {
+    PATH="$scratch:$PATH" QT_QPA_PLATFORM=wayland XDG_CURRENT_DESKTOP= DESKTOP_SESSION= "$program" \
+        2>"$scratch/stderr" &
+    pid=$!
+    wait_for_client "$pid" || fail "no window appeared; the program said: $(cat "$scratch/stderr")"
+}
+
+start
+read -r _ _ _ _ floating < <(client_geometry "$pid")
+size_kept() { [ "$(client_geometry "$pid" | cut -d' ' -f3,4)" = "1021 603" ]; }
+size_kept && pass "client area 1021x603 ($([ "$floating" = True ] && echo floating || echo tiled))" ||
+    failed "client area $(client_geometry "$pid")"
+
+# A click on row 11, Cô Tô Thủy Tạ (25): dongtong, marker box at (536, 216).
+# Rows are 18 pixels high below the list's 2-pixel frame.
+pointer_to $((cx + 60)) $((cy + 72 + 2 + 11 * 18 + 9))
+click
+eventually disc_shown_at "$cx" "$cy" "$maps/dongtong.jpg" 536 216 &&
+    pass "a click on Cô Tô Thủy Tạ shows its disc" ||
+    failed "no inverted disc on Cô Tô Thủy Tạ after the click: ($(screen_pixel $((cx + 568)) $((cy + 248))))"
+
+# "t" selects Tam Hiệp Sạn Đạo (105): taytong, marker box at (704, 272).
+wtype t
+if eventually disc_shown_at "$cx" "$cy" "$maps/taytong.jpg" 704 272; then
+    out=$(picture_pixel "$maps/taytong.jpg" $((704 + 32 + 36 - 224)) $((272 + 32 - 72)))
+    close_to "$(screen_pixel $((cx + 704 + 32 + 36)) $((cy + 272 + 32)))" "$out" 8 &&
+        pass "\"t\" shows the inverted disc on Tam Hiệp Sạn Đạo" || failed "the map beside the disc is wrong"
+else
+    failed "no inverted disc on Tam Hiệp Sạn Đạo: its centre shows ($(screen_pixel $((cx + 736)) $((cy + 304))))"
+fi
+
+# The link: silver, aqua under the pointer.
+count_colour() { # pixels of colour $1 in the link's rectangle, at scale $2
+    grim -s "${2:-1}" -g "$((cx + 816)),$cy 201x25" -t ppm - | convert ppm:- -depth 8 txt:- | grep -ci "$1"
+}
+aqua() { [ "$(count_colour '#00FFFF')" -gt 50 ] && [ "$(count_colour '#C0C0C0')" -eq 0 ]; }
+silver() { [ "$(count_colour '#C0C0C0')" -gt 50 ] && [ "$(count_colour '#00FFFF')" -eq 0 ]; }
+eventually silver || failed "the link is not silver before hovering"
+px=$((cx + 916)) py=$((cy + 12))
+pointer_to "$px" "$py"
+eventually aqua && pass "the link turns aqua under the pointer" || failed "the link does not turn aqua"
+
+# The pointing hand is drawn with its hot spot, the fingertip at (10, 5),
+# on the pointer: the screen with the cursor is the screen without it with
+# the hand's picture laid over, pixel for pixel, at the output's scale.
+hand_drawn() { # $1: the output's scale
+    local s=$1 g="$((px - 10)),$((py - 5)) 32x32" differing
+    grim -s "$s" -g "$g" "$scratch/without.png" &&
+        grim -c -s "$s" -g "$g" "$scratch/with.png" || return 1
+    convert "$scratch/without.png" \( "$assets/cursors/handpoint.xpm" -scale "$((s * 100))%" \) \
+        -composite "$scratch/expected.png" || return 1
+    differing=$(compare -metric AE -fuzz 2% "$scratch/with.png" "$scratch/expected.png" null: 2>&1)
+    [ "$differing" = 0 ]
+}
+within 5 hand_drawn 1 && pass "the pointing hand is drawn over the link" ||
+    failed "over the link the cursor is not the pointing hand"
+
+click
+opened() { [ -s "$scratch/opened" ]; }
+eventually opened || failed "a click on the link started no opener"
+# Once the pointer has left and the link is silver again, the program has
+# handled everything the click made it do.
+pointer_to $((cx + 600)) $((cy + 300))
+eventually silver || failed "still aqua after the pointer left"
+if [ "$(wc -l <"$scratch/opened" 2>/dev/null || echo 0)" -eq 1 ] &&
+    [ "$(cat "$scratch/opened")" = "https://vanduc.example" ]; then
+    pass "a click on the link opened https://vanduc.example once"
+else
+    failed "the opener was given: $(cat "$scratch/opened" 2>/dev/null)"
+fi
+
+# At scale 2, on an output twice as dense with the same layout size.
+swaymsg -q output HEADLESS-1 resolution 2560x1600 scale 2
+wait_for_client "$pid"
+sharp() { # 200 x 100 map pixels at map ($1, $2): each drawn as a 2 x 2 block of itself
+    local differing
+    grim -s 2 -g "$((cx + 224 + $1)),$((cy + 72 + $2)) 200x100" "$scratch/scaled.png" || return 1
+    convert "$maps/taytong.jpg" -crop "200x100+$1+$2" +repage -scale 200% "$scratch/blocks.png"
+    differing=$(compare -metric AE -fuzz 3% "$scratch/scaled.png" "$scratch/blocks.png" null: 2>&1)
+    [ "$differing" -le 400 ] # of 80,000 device pixels; a smoothed map differs in thousands
+}
+eventually sharp 60 40 && pass "at scale 2 the map is sharp" ||
+    failed "at scale 2 the map is not drawn pixel for pixel"
+disc_at_scale_2() { # the disc's centre: its 2 x 2 device pixels show the map inverted
+    local r g b
+    read -r r g b <<<"$(picture_pixel "$maps/taytong.jpg" $((704 + 32 - 224)) $((272 + 32 - 72)))"
+    grim -s 2 -g "$((cx + 736)),$((cy + 304)) 1x1" -t ppm - | convert ppm:- -depth 8 txt:- |
+        sed -n '2,$s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' >"$scratch/centre"
+    [ "$(wc -l <"$scratch/centre")" -eq 4 ] || return 1
+    while read -r p; do close_to "$p" "$((255 - r)) $((255 - g)) $((255 - b))" 8 || return 1; done <"$scratch/centre"
+}
+eventually disc_at_scale_2 && pass "at scale 2 the disc is in its place" || failed "at scale 2 the disc is not in its place"
+size_kept && pass "still 1021x603 at scale 2" || failed "at scale 2 the client area is $(client_geometry "$pid")"
+close_and_check "$pid" "the first start" && pass "closing the window ended the program with exit code 0"
+pid=
+
+# The hand is made for the screen's scale when the program starts (a
+# compositor scales a cursor made before the output's scale changed, as it
+# likes): started at scale 2, the program draws it with twice the pixels.
+start
+size_kept && pass "started at scale 2: client area 1021x603" ||
+    failed "started at scale 2, the client area is $(client_geometry "$pid")"
+px=$((cx + 916)) py=$((cy + 12))
+pointer_to "$px" "$py"
+within 5 hand_drawn 2 && pass "at scale 2 the pointing hand is drawn at its size" ||
+    failed "at scale 2 the cursor over the link is not the pointing hand at twice its pixels"
+close_and_check "$pid" "the start at scale 2"
+pid=
+swaymsg -q output HEADLESS-1 resolution 1280x800 scale 1
+
+# Closing never leaves the process behind.
+starts=${STARTS:-30}
+bad=0
+for i in $(seq "$starts"); do
+    start
+    close_and_check "$pid" "start $i" || bad=$((bad + 1))
+    pid=
+done
+[ "$bad" -eq 0 ] && pass "$starts of $starts closes ended with exit code 0 within 3 s"
+finish
