@@ -8,7 +8,6 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QScopedValueRollback>
 
 namespace tracuu {
@@ -34,17 +33,7 @@ TTntListBox::TTntListBox(QWidget *parent) : QListWidget(parent)
     // Scroll by whole rows, as a classic list box does.
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
 
-    auto *overlay = new QLabel(viewport());
-    overlay->setObjectName(QStringLiteral("composition"));
-    overlay->setTextFormat(Qt::RichText);
-    overlay->setFrameStyle(QFrame::Box | QFrame::Plain);
-    overlay->setForegroundRole(QPalette::ToolTipText);
-    overlay->setBackgroundRole(QPalette::ToolTipBase);
-    overlay->setAutoFillBackground(true);
-    overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
-    overlay->setContentsMargins(3, 0, 3, 0);
-    overlay->hide();
-    overlay_ = overlay;
+    overlay_ = new CompositionOverlay(viewport());
 
     prefixExpiry_.setSingleShot(true);
     connect(&prefixExpiry_, &QTimer::timeout, this, &TTntListBox::updateComposition);
@@ -251,7 +240,7 @@ QVariant TTntListBox::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImEnabled: return testAttribute(Qt::WA_InputMethodEnabled);
     case Qt::ImCursorRectangle: {
         // Where the word being composed shows: the overlay's place.
-        const int h = itemHeight_ + 4;
+        const int h = compositionHeight();
         const QRect r(0, viewport()->height() - h, viewport()->width(), h);
         return QRect(viewport()->mapTo(this, r.topLeft()), r.size());
     }
@@ -267,18 +256,8 @@ QString TTntListBox::compositionText() const
 
 void TTntListBox::updateComposition()
 {
-    const QString text = compositionText();
-    if (text.isEmpty()) {
-        overlay_->hide();
-    } else {
-        auto *label = static_cast<QLabel *>(overlay_);
-        label->setText(typeAhead_.prefix().toHtmlEscaped() + QStringLiteral("<u>") +
-                       composing_.toHtmlEscaped() + QStringLiteral("</u>"));
-        const int h = itemHeight_ + 4;
-        overlay_->setGeometry(0, viewport()->height() - h, viewport()->width(), h);
-        overlay_->show();
-    }
-    announceDescription(*this, text);
+    overlay_->showComposition(typeAhead_.prefix(), composing_, compositionHeight());
+    announceDescription(*this, compositionText());
     if (!typeAhead_.prefix().isEmpty() && !prefixExpiry_.isActive())
         prefixExpiry_.start(int(TypeAhead::resetMs));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "composition_overlay.h"
 #include "type_ahead.h"
 #include "vcl_types.h"
 
@@ -55,7 +56,7 @@ public:
     // What the overlay shows: the prefix and the word being composed, or
     // nothing.
     QString compositionText() const;
-    QWidget *compositionOverlay() const { return overlay_; }
+    CompositionOverlay *compositionOverlay() const { return overlay_; }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -85,6 +86,8 @@ private:
     void selectTyped(int row);
     void keepInputMethodsEnabled();
     void updateComposition();
+    // The overlay's strip: a row and a little room for its frame.
+    int compositionHeight() const { return itemHeight_ + 4; }
     void selectionChangedElsewhere();
     void navigate(QKeyEvent *event);
     void raiseClick();
@@ -97,7 +100,7 @@ private:
     bool settlePending_ = false;
     int ownChanges_ = 0;    // > 0 while this class changes the selection itself
     int lastSelected_ = -1; // the selection OnClick last reported, or -1
-    QWidget *overlay_ = nullptr;
+    CompositionOverlay *overlay_ = nullptr;
     QTimer prefixExpiry_;
     QMetaObject::Connection selectionWatch_;
 };
