@@ -9,19 +9,23 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+. tests/xvfb/lib.sh
 if [ -z "${DISPLAY:-}" ]; then
     cmake --build "$build" --target bench_tools >/dev/null
-    # -noreset: left without clients, the server would start over, and the
-    # next start timed would wait for it (10 to 60 ms on this kind of
-    # machine); a desktop's server never does.
-    exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
+    # The virtual screen keeps running without clients (-noreset), as a
+    # desktop's server does: a server that starts over would make the next
+    # start timed wait for it.
+    on_virtual_screen 1280x800 "$0" "$@"
+    exit
 fi
+# The window's layout, caption and places, as the build wrote them.
+. "$build/window_facts.sh"
 runs=${BENCH_RUNS:-31}
 maps=assets/maps
 watch=$build/bench/screen_watch
 export QT_QPA_PLATFORM=xcb
 
-pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'; }
+pixel() { picture_pixel "$@"; }
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 # Ends a process this script started, by its id, and waits until it is gone.
 stop() {
@@ -80,18 +84,19 @@ instructions() {
     fi
 }
 
-# Without a window manager the program's client area opens at
-# ((1280 - 1021) / 2, (800 - 603) / 2) and feh's at the origin.
-ox=$(((1280 - 1021) / 2)) oy=$(((800 - 603) / 2))
+# Without a window manager the program's client area opens centred on the
+# 1280 x 800 screen, and feh's at the origin.
+ox=$(((1280 - CLIENT_WIDTH) / 2)) oy=$(((800 - CLIENT_HEIGHT) / 2))
 read -r r g b < <(pixel $maps/trangchu.jpg 400 300)
 
 # Each start is watched at one pixel of what it shows: for the program and
 # the plain Qt window with the same contents (both centred) a pixel of the
 # overview map.
-map_px=("$((ox + 224 + 400))" "$((oy + 72 + 300))" "$r" "$g" "$b" --)
+map_px=("$((ox + MAP_LEFT + 400))" "$((oy + MAP_TOP + 300))" "$r" "$g" "$b" --)
 feh_px=(400 300 "$r" "$g" "$b" --)
 bare_px=(500 300 239 239 239 --)
-feh_cmd=(feh -g 797x531+0+0 --no-menus "$maps/trangchu.jpg")
+feh_geometry=${MAP_WIDTH}x$MAP_HEIGHT+0+0
+feh_cmd=(feh -g "$feh_geometry" --no-menus "$maps/trangchu.jpg")
 start_ours=() start_plain=() start_feh=() start_bare=() start_text=()
 for _ in $(seq "$runs"); do
     start_ours+=("$(launch "${map_px[@]}" "$build/app/tracuu")")
@@ -111,12 +116,14 @@ fi
 px=100 py=450
 read -r dr dg db < <(pixel $maps/dongtong.jpg $px $py)
 read -r tr tg tb < <(pixel $maps/taytong.jpg $px $py)
+shows() { close_to "$(screen_pixel "$1" "$2")" "$3 $4 $5" 8; }
 "$build/app/tracuu" &
 ours=$!
-sleep 1.5
-win=$(xdotool search --onlyvisible --name "Tra Cuu" | head -n 1)
+win=$(wait_for_window "$WINDOW_CAPTION") || { echo "the program's window did not appear" >&2; exit 1; }
+eventually shows "${map_px[@]:0:5}" || { echo "the program did not show its overview" >&2; exit 1; }
 xdotool key --window "$win" End Home Down Down Down Down Up
-sleep 0.5
+eventually shows $((ox + MAP_LEFT + px)) $((oy + MAP_TOP + py)) $dr $dg $db ||
+    { echo "the program did not show row 3's map" >&2; exit 1; }
 # Times each switch to taytong (key $2) and back to dongtong (key $3) of
 # window $1, watching the screen pixel ($4, $5).
 flips() {
@@ -125,12 +132,12 @@ flips() {
         $watch key "$1" "$3" "$4" "$5" $dr $dg $db
     done
 }
-switch_ours=($(flips "$win" Down Up $((ox + 224 + px)) $((oy + 72 + py))))
+switch_ours=($(flips "$win" Down Up $((ox + MAP_LEFT + px)) $((oy + MAP_TOP + py))))
 stop "$ours"
-feh -g 797x531+0+0 --no-menus "$maps/dongtong.jpg" "$maps/taytong.jpg" &
+feh -g "$feh_geometry" --no-menus "$maps/dongtong.jpg" "$maps/taytong.jpg" &
 viewer=$!
-sleep 1
-fwin=$(xdotool search --onlyvisible --class feh | head -n 1)
+fwin=$(xdotool search --sync --onlyvisible --class feh | head -n 1)
+eventually shows $px $py $dr $dg $db || { echo "feh did not show its first picture" >&2; exit 1; }
 switch_feh=($(flips "$fwin" Right Left $px $py))
 stop "$viewer"
 
@@ -170,7 +177,7 @@ fi
 printf '%-48s %10s\n' "first showing of a region map, in process (ms)" "$(val first_showing_ms "$inproc")"
 printf '%-48s %10s\n' "floor: one libjpeg decode of that map (ms)" "$(val decode_floor_ms "$inproc")"
 printf '%-48s %10s\n' "switch between two shown maps, in process (ms)" "$(val switch_ms "$inproc")"
-printf '%-48s %10s\n' "floor: one copy of 797 x 531 pixels (ms)" "$(val copy_floor_ms "$inproc")"
+printf '%-48s %10s\n' "floor: one copy of $MAP_WIDTH x $MAP_HEIGHT pixels (ms)" "$(val copy_floor_ms "$inproc")"
 m_switch=$(printf '%s\n' "${switch_ours[@]}" | median)
 m_flip=$(printf '%s\n' "${switch_feh[@]}" | median)
 printf '%-48s %10s\n' "switch on screen after a key, ours (ms)" "$m_switch"

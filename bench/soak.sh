@@ -17,6 +17,8 @@ if [ -z "${DISPLAY:-}" ]; then
     on_virtual_screen 1280x800 "$0" "$@"
     exit
 fi
+# The window's caption, as the build wrote it.
+. "$build/window_facts.sh"
 selections=${SOAK_SELECTIONS:-100000}
 events=${SOAK_EVENTS:-5000}
 seed=${SOAK_SEED:-20240613}
@@ -31,10 +33,17 @@ stand_in_opener "$scratch"
 
 PATH="$scratch:$PATH" XDG_CURRENT_DESKTOP= DESKTOP_SESSION= QT_QPA_PLATFORM=xcb "$build/app/tracuu" &
 pid=$!
-win=$(wait_for_window "Tra Cuu Dia Diem Van Duc") || fail "no window appeared"
+win=$(wait_for_window "$WINDOW_CAPTION") || fail "no window appeared"
 framed() { [ "$(frame_extents "$win")" != "0 0 0 0" ]; }
 eventually framed || fail "the window manager gave the window no frame"
 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
-sleep 0.5
+# The driver starts once the overview is on the screen.
+overview=$(picture_pixel "$here/../assets/maps/trangchu.jpg" 400 300)
+overview_shown() {
+    local cx cy
+    read -r cx cy _ _ < <(client_geometry "$win")
+    close_to "$(screen_pixel $((cx + MAP_LEFT + 400)) $((cy + MAP_TOP + 300)))" "$overview" 8
+}
+eventually overview_shown || fail "the window does not show the overview"
 echo "program $pid, window $win; selections $selections, events $events, seed $seed"
 "$build/bench/soak_driver" "$pid" "$win" "$selections" "$events" "$seed" "$scratch/opened"
