@@ -1,11 +1,9 @@
 // Checks the committed map pictures: how they are encoded, their metadata,
 // and that every place's pavilion sits where the marker disc will be drawn.
-#include "jpeg_markers.h"
+#include "jpeg_streams.h"
 #include "map_painter.h"
 #include "map_specs.h"
-
-#include "jpeg_error_manager.h"
-#include "locator_qt.h"
+#include "places.h"
 
 #include <QFile>
 #include <QImage>
@@ -14,8 +12,7 @@
 #include <libexif/exif-data.h>
 
 using locator::MapView;
-
-Q_DECLARE_METATYPE(locator::MapView)
+using namespace tracuu::test;
 
 namespace {
 
@@ -25,36 +22,6 @@ QByteArray readPicture(MapView view)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
-}
-
-// Decodes with libjpeg into an RGB image; a null image on error.
-bool decodeInto(const QByteArray &jpeg, QImage *image)
-{
-    jpeg_decompress_struct cinfo;
-    tracuu::JpegErrorManager err;
-    cinfo.err = err.attach();
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(jpeg.constData()), jpeg.size());
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = image->scanLine(int(cinfo.output_scanline));
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    return true;
-}
-
-QImage decode(const QByteArray &jpeg)
-{
-    QImage image(mapgen::pictureWidth, mapgen::pictureHeight, QImage::Format_RGB888);
-    return decodeInto(jpeg, &image) ? image : QImage();
 }
 
 bool isDoorRed(QRgb c)
@@ -105,7 +72,8 @@ void TestMapPictures::initTestCase()
     for (MapView v : locator::allMapViews) {
         jpeg_[locator::mapViewSlot(v)] = readPicture(v);
         QVERIFY2(!jpeg_[locator::mapViewSlot(v)].isEmpty(), locator::mapViewName(v).data());
-        decoded_[locator::mapViewSlot(v)] = decode(jpeg_[locator::mapViewSlot(v)]);
+        decoded_[locator::mapViewSlot(v)] =
+            libjpegDecode(jpeg_[locator::mapViewSlot(v)], QSize(mapgen::pictureWidth, mapgen::pictureHeight));
         QVERIFY(!decoded_[locator::mapViewSlot(v)].isNull());
     }
 }

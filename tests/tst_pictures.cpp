@@ -4,54 +4,25 @@
 #include "controls/graphic.h"
 #include "controls/image_control.h"
 #include "controls/jpeg_image.h"
-#include "jpeg_markers.h"
+#include "form_definition.h"
+#include "jpeg_streams.h"
+#include "places.h"
 
 #include <QImageReader>
 #include <QResource>
 #include <QTest>
+#include <QtEndian>
 
-#include <cstdio>
 #include <memory>
 
-#include <jpeglib.h>
-// After jpeglib.h, which it needs.
+// After jpeglib.h (from jpeg_streams.h), which it needs.
 #include <jerror.h>
 
 using namespace tracuu;
+using namespace tracuu::test;
+using locator::MapView;
 
 namespace {
-
-QByteArray resourceBytes(const QString &path)
-{
-    const QResource r(path);
-    return r.compressionAlgorithm() == QResource::NoCompression
-               ? QByteArray(reinterpret_cast<const char *>(r.data()), r.size())
-               : r.uncompressedData();
-}
-
-// The stream decoded by libjpeg itself, to RGB, with the given inverse DCT
-// and chroma upsampling; a reference the picture control must match.
-QImage libjpegDecode(const QByteArray &stream, J_DCT_METHOD dct, bool fancyUpsampling)
-{
-    jpeg_decompress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err); // the built-in streams are valid
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(stream.constData()), stream.size());
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.dct_method = dct;
-    cinfo.do_fancy_upsampling = fancyUpsampling;
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    QImage image(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB888);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = image.scanLine(int(cinfo.output_scanline));
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
 PictureRegistry jpegRegistry()
 {
@@ -113,25 +84,26 @@ private:
 
 void TestPictures::initTestCase()
 {
-    const QByteArray rec = resourceBytes(QStringLiteral(":/maps/dailyphu.rec"));
-    stream_ = streamOf(rec);
+    stream_ = streamOf(storedPictureRecord(MapView::dailyphu));
     QVERIFY(!stream_.isEmpty());
 }
 
 void TestPictures::storedRecords_data()
 {
-    QTest::addColumn<QString>("view");
-    for (const char *v : {"trangchu", "dailyphu", "mongco", "taytong", "dongtong", "kimquoc"})
-        QTest::newRow(v) << QString::fromLatin1(v);
+    QTest::addColumn<MapView>("view");
+    for (MapView v : locator::allMapViews)
+        QTest::newRow(locator::mapViewName(v).data()) << v;
 }
 
 void TestPictures::storedRecords()
 {
-    QFETCH(QString, view);
-    const QResource res(QStringLiteral(":/maps/%1.rec").arg(view));
+    QFETCH(MapView, view);
+    const ControlDef *control = TFORM1().control(QLatin1String(locator::mapViewName(view).data()));
+    QVERIFY(control);
+    const QResource res(control->pictureRecord);
     QVERIFY(res.isValid());
     QCOMPARE(res.compressionAlgorithm(), QResource::NoCompression); // carried as is
-    const QByteArray rec = resourceBytes(res.fileName());
+    const QByteArray rec = storedPictureRecord(view);
     // The format the records share: 15 bytes before the stream.
     QCOMPARE(jpegTag(), QByteArray("TJPEGImage"));
     QCOMPARE(picture_record::jpegHeaderSize, size_t(15));
@@ -292,7 +264,7 @@ void TestPictures::sizeCeiling()
     if (stream == stream_) {
         QImage image(picture.size(), QImage::Format_RGB32);
         decodeJpeg(stream, image);
-        QCOMPARE(image, libjpegDecode(stream, JDCT_FLOAT, true));
+        QCOMPARE(image, libjpegDecode(stream, image.size(), JDCT_FLOAT, true));
     }
 }
 
@@ -358,10 +330,14 @@ void TestPictures::decodesAsLibjpegAtBestQuality()
     QPainter p(&target);
     jpeg->draw(p, QRect(0, 0, 797, 531));
     // Floating-point inverse DCT and smoothed upsampling, exactly.
-    QCOMPARE(jpeg->image(), libjpegDecode(stream_, JDCT_FLOAT, true));
+    const QSize size = jpeg->size();
+    QCOMPARE(jpeg->image(), libjpegDecode(stream_, size, JDCT_FLOAT, true));
     // The other settings give other pixels, so the comparison tells them apart.
-    QVERIFY(jpeg->image() != libjpegDecode(stream_, JDCT_ISLOW, true));
-    QVERIFY(jpeg->image() != libjpegDecode(stream_, JDCT_FLOAT, false));
+    const QImage integerDct = libjpegDecode(stream_, size, JDCT_ISLOW, true);
+    const QImage plainUpsampling = libjpegDecode(stream_, size, JDCT_FLOAT, false);
+    QVERIFY(!integerDct.isNull() && !plainUpsampling.isNull());
+    QVERIFY(jpeg->image() != integerDct);
+    QVERIFY(jpeg->image() != plainUpsampling);
 }
 
 void TestPictures::eightBitScreenGets236Colours_data()

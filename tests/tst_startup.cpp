@@ -8,7 +8,7 @@
 #include "controls/jpeg_image.h"
 #include "controls/web_label.h"
 #include "font_warm_up.h"
-#include "jpeg_markers.h"
+#include "jpeg_streams.h"
 #include "window_geometry.h"
 
 #include <algorithm>
@@ -18,13 +18,13 @@
 #include <QFile>
 #include <QIcon>
 #include <QProcess>
-#include <QResource>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 using namespace tracuu;
+using namespace tracuu::test;
 
 namespace {
 
@@ -315,18 +315,12 @@ FormDef definitionWithOverview(const QByteArray &record, const QTemporaryDir &di
     return def;
 }
 
-QByteArray overviewRecord()
-{
-    const QResource r(QStringLiteral(":/maps/trangchu.rec"));
-    return QByteArray(reinterpret_cast<const char *>(r.data()), r.size());
-}
-
 } // namespace
 
 void TestStartup::corruptPictureStopsStartup()
 {
     QTemporaryDir dir;
-    QByteArray bad = overviewRecord();
+    QByteArray bad = storedPictureRecord(locator::MapView::trangchu);
     bad.truncate(bad.size() / 2); // the stored length now runs past the data
     const FormDef def = definitionWithOverview(bad, dir);
     QList<Report> reports;
@@ -353,7 +347,9 @@ void TestStartup::decodeErrorAtFirstPaintIsShownOnce()
     QTemporaryDir dir;
     // No quantisation tables: the header reads, the decode fails.
     const FormDef def = definitionWithOverview(
-        pictureRecord(jpegTag(), withoutSegments(streamOf(overviewRecord()), 0xDB)), dir);
+        pictureRecord(jpegTag(),
+                      withoutSegments(streamOf(storedPictureRecord(locator::MapView::trangchu)), 0xDB)),
+        dir);
     TForm1 window;
     window.readDefinition(def);
     window.show();
