@@ -7,14 +7,16 @@
 #include "controls/image_control.h"
 #include "controls/unicode_list_box.h"
 #include "controls/web_label.h"
-
-#include "catalogue.h"
+#include "list_box.h"
+#include "main_window.h"
+#include "places.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace tracuu;
+using namespace tracuu::test;
 using locator::MapView;
 
 namespace {
@@ -54,16 +56,14 @@ void TestAccessibility::initTestCase()
 
 void TestAccessibility::init()
 {
-    window_ = std::make_unique<TForm1>();
-    window_->readDefinition(TFORM1());
+    window_ = mainWindow();
     opened_.clear();
     clickSpy_ = std::make_unique<QSignalSpy>(window_->listv, &TTntListBox::OnClick);
     window_->VrWebLabel1->setOpener([this](const QUrl &url) {
         opened_.append(url);
         return true;
     });
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(showExposed(*window_));
 }
 
 void TestAccessibility::cleanup()
@@ -117,7 +117,7 @@ void TestAccessibility::pictureDescribesTheShownPlace()
     for (MapView v : locator::allMapViews)
         QCOMPARE(description(v), QString());
     TTntListBox &list = *window_->listv;
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+    clickRow(list, 0);
     QCOMPARE(description(MapView::dailyphu), QStringLiteral("Bách Hoa Cốc (25)"));
     QTest::keyClick(&list, Qt::Key_Down); // Bách Hoa Trận, the same map
     QCOMPARE(description(MapView::dailyphu), QStringLiteral("Bách Hoa Trận (35)"));

@@ -9,6 +9,8 @@
 #include "controls/jpeg_image.h"
 #include "controls/unicode_list_box.h"
 #include "controls/web_label.h"
+#include "list_box.h"
+#include "main_window.h"
 
 #include <QBitmap>
 #include <QScreen>
@@ -17,6 +19,7 @@
 #include <cmath>
 
 using namespace tracuu;
+using namespace tracuu::test;
 using locator::MapView;
 
 namespace {
@@ -28,7 +31,8 @@ qint64 difference(const QImage &a, const QImage &b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     return sum;
 }
@@ -48,8 +52,8 @@ private slots:
     void handCursorAtTheScreensScale();
 
 private:
-    QImage grab() const { return window_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    void select(int row);
+    QImage grab() const { return grabbed(*window_); }
+    void select(int row) { clickRow(*window_->listv, row); }
 
     std::unique_ptr<TForm1> window_;
     qreal ratio_ = 1;
@@ -64,22 +68,13 @@ void TestHighDpi::initTestCase()
 
 void TestHighDpi::init()
 {
-    window_ = std::make_unique<TForm1>();
-    window_->readDefinition(TFORM1());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_ = mainWindow();
+    QVERIFY(showExposed(*window_));
 }
 
 void TestHighDpi::cleanup()
 {
     window_.reset();
-}
-
-void TestHighDpi::select(int row)
-{
-    TTntListBox &list = *window_->listv;
-    list.scrollToItem(list.item(row));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
 }
 
 void TestHighDpi::layoutInLogicalPixels()
@@ -95,18 +90,18 @@ void TestHighDpi::mapsAtTheScreensScale()
 {
     select(71); // Tam Hiệp Sạn Đạo, taytong; the disc is far from the corner compared
     const QImage shot = grab();
-    const QImage &map = static_cast<TJPEGImage *>(window_->taytong->picture().graphic())->image();
+    const QImage &map = decodedPicture(*window_, MapView::taytong);
     // The map area's top-left 200 x 150 logical pixels, in device pixels.
     const QRect area(qCeil(224 * ratio_), qCeil(72 * ratio_), qFloor(200 * ratio_), qFloor(150 * ratio_));
     QImage seen = shot.copy(area);
     seen.setDevicePixelRatio(1);
     const QSize device(qRound(797 * ratio_), qRound(531 * ratio_));
-    const QImage smooth = map.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                              .copy(QRect(area.topLeft() - QPoint(qRound(224 * ratio_), qRound(72 * ratio_)),
-                                          area.size()));
-    const QImage repeated = map.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                .copy(QRect(area.topLeft() - QPoint(qRound(224 * ratio_), qRound(72 * ratio_)),
-                                            area.size()));
+    const QImage smooth =
+        map.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .copy(QRect(area.topLeft() - QPoint(qRound(224 * ratio_), qRound(72 * ratio_)), area.size()));
+    const QImage repeated =
+        map.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .copy(QRect(area.topLeft() - QPoint(qRound(224 * ratio_), qRound(72 * ratio_)), area.size()));
     if (ratio_ == std::floor(ratio_)) {
         QCOMPARE(seen, repeated); // whole scales: every pixel repeated exactly
     } else {

@@ -9,6 +9,7 @@
 #include "controls/web_label.h"
 #include "font_warm_up.h"
 #include "jpeg_streams.h"
+#include "main_window.h"
 #include "window_geometry.h"
 
 #include <algorithm>
@@ -125,14 +126,12 @@ void TestStartup::programIcon()
         if (size > 28)
             window.append(QSize(size, size));
     }
-    TForm1 form;
-    form.readDefinition(TFORM1());
+    const std::unique_ptr<TForm1> form = mainWindow();
     QVERIFY(qApp->windowIcon().isNull()); // no window painted yet
-    QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(28, 28)});
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form->windowIcon().availableSizes(), QList<QSize>{QSize(28, 28)});
+    QVERIFY(showExposed(*form));
     QTRY_COMPARE(sortedSizes(qApp->windowIcon().availableSizes()), all);
-    const QIcon icon = form.windowIcon();
+    const QIcon icon = form->windowIcon();
     QCOMPARE(sortedSizes(icon.availableSizes()), window);
     QCOMPARE(pixels(icon.pixmap(QSize(28, 28), 1.0)), pixels(QPixmap(QStringLiteral(":/icons/window.png"))));
     QCOMPARE(pixels(icon.pixmap(QSize(64, 64), 1.0)), pixels(qApp->windowIcon().pixmap(QSize(64, 64), 1.0)));
@@ -350,16 +349,14 @@ void TestStartup::decodeErrorAtFirstPaintIsShownOnce()
         pictureRecord(jpegTag(),
                       withoutSegments(streamOf(storedPictureRecord(locator::MapView::trangchu)), 0xDB)),
         dir);
-    TForm1 window;
-    window.readDefinition(def);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const std::unique_ptr<TForm1> window = mainWindow(def);
+    QVERIFY(showExposed(*window));
     QTRY_COMPARE(reports.size(), 1);
     QCOMPARE(reports[0].caption, app->title());
     QVERIFY2(reports[0].text.startsWith(QStringLiteral("JPEG error #")), qPrintable(reports[0].text));
     // Later paints show what was decoded without decoding or failing again.
-    window.repaint();
-    window.update();
+    window->repaint();
+    window->update();
     QTest::qWait(50);
     QCOMPARE(reports.size(), 1);
     app->setErrorReporter(showCriticalBox);

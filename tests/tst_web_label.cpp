@@ -6,6 +6,7 @@
 #include "controls/jpeg_image.h"
 #include "controls/unicode_list_box.h"
 #include "controls/web_label.h"
+#include "main_window.h"
 
 #include <QAccessible>
 #include <QBitmap>
@@ -50,10 +51,7 @@ private slots:
 private:
     TVrWebLabel *link() const { return window_->VrWebLabel1; }
     QPoint inside() const { return link()->geometry().center(); }
-    QImage grabLink() const
-    {
-        return window_->grab(link()->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage grabLink() const { return test::grabbed(*window_, link()->geometry()); }
 
     std::unique_ptr<TForm1> window_;
     QList<QUrl> opened_;
@@ -68,8 +66,7 @@ void TestWebLabel::initTestCase()
 
 void TestWebLabel::init()
 {
-    window_ = std::make_unique<TForm1>();
-    window_->readDefinition(TFORM1());
+    window_ = test::mainWindow();
     opened_.clear();
     openSucceeds_ = true;
     link()->setOpener([this](const QUrl &url) {
@@ -79,8 +76,7 @@ void TestWebLabel::init()
     errors_ = std::make_unique<QSignalSpy>(link(), &TVrWebLabel::OnError);
     enters_ = std::make_unique<QSignalSpy>(link(), &TVrWebLabel::OnMouseEnter);
     leaves_ = std::make_unique<QSignalSpy>(link(), &TVrWebLabel::OnMouseLeave);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(test::showExposed(*window_));
     QTest::mouseMove(window_.get(), QPoint(500, 300)); // start away from the link
 }
 
@@ -212,13 +208,13 @@ void TestWebLabel::failedOpenChangesNothing()
     openSucceeds_ = false;
     QTest::mouseMove(window_.get(), inside());
     QTRY_VERIFY(link()->mouseInside());
-    const QImage before = window_->grab().toImage();
+    const QImage before = test::grabbed(*window_);
     const int windows = QApplication::topLevelWidgets().size();
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, inside());
     QCOMPARE(opened_.size(), 1); // tried once, not retried
     QCOMPARE(errors_->count(), 1);
     QCOMPARE(QApplication::topLevelWidgets().size(), windows); // no box
-    QCOMPARE(window_->grab().toImage(), before);
+    QCOMPARE(test::grabbed(*window_), before);
     QVERIFY(link()->mouseInside());
 }
 
