@@ -166,7 +166,7 @@ void TestAccessibility::selectionThroughAccessibility()
     QCOMPARE(list.itemIndex(), 10);
     QVERIFY(!window_->dongtong->isHidden());
     QVERIFY(window_->trangchu->isHidden());
-    QCOMPARE(window_->tron->pos(), QPoint(640, 536));
+    QCOMPARE(window_->tron->pos(), markerBox(10).topLeft());
     choose(97); // another row: one selected row, one more click
     QTRY_COMPARE(raised(), 2);
     QCOMPARE(list.itemIndex(), 97);

@@ -93,24 +93,27 @@ void TestCatalogue::rowsPerLevel()
 
 void TestCatalogue::positionsInsideMapArea()
 {
-    int minLeft = INT_MAX, maxLeft = INT_MIN, minTop = INT_MAX, maxTop = INT_MIN;
+    const locator::Rect &map = locator::mapArea;
+    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
     for (const PlaceEntry &e : locator::placeCatalogue()) {
-        // The 65 x 65 box stays inside the map area (224, 72)-(1021, 603).
-        QVERIFY(e.left >= 224 && e.left + 65 <= 1021);
-        QVERIFY(e.top >= 72 && e.top + 65 <= 603);
-        minLeft = std::min(minLeft, e.left);
-        maxLeft = std::max(maxLeft, e.left);
-        minTop = std::min(minTop, e.top);
-        maxTop = std::max(maxTop, e.top);
+        // The marker's box stays inside the map area.
+        QVERIFY(e.left >= map.left && e.left + locator::markerSize <= map.right());
+        QVERIFY(e.top >= map.top && e.top + locator::markerSize <= map.bottom());
+        const locator::Point spot = locator::markerCentreOf(e);
+        minX = std::min(minX, spot.x);
+        maxX = std::max(maxX, spot.x);
+        minY = std::min(minY, spot.y);
+        maxY = std::max(maxY, spot.y);
     }
-    QCOMPARE(minLeft, 245);
-    QCOMPARE(maxLeft, 921);
-    QCOMPARE(minTop, 100);
-    QCOMPARE(maxTop, 536);
-    QCOMPARE(locator::placeAt(13)->left, 245);
-    QCOMPARE(locator::placeAt(70)->left, 921);
-    QCOMPARE(locator::placeAt(51)->top, 100);
-    QCOMPARE(locator::placeAt(10)->top, 536);
+    // The spots farthest out, in window client coordinates.
+    QCOMPARE(minX, 277);
+    QCOMPARE(maxX, 953);
+    QCOMPARE(minY, 132);
+    QCOMPARE(maxY, 568);
+    QCOMPARE(locator::markerCentreOf(*locator::placeAt(13)).x, 277);
+    QCOMPARE(locator::markerCentreOf(*locator::placeAt(70)).x, 953);
+    QCOMPARE(locator::markerCentreOf(*locator::placeAt(51)).y, 132);
+    QCOMPARE(locator::markerCentreOf(*locator::placeAt(10)).y, 568);
 }
 
 void TestCatalogue::labelsAndPositionsUnique()
@@ -164,14 +167,13 @@ void TestCatalogue::placeAt_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("found");
     QTest::addColumn<MapView>("region");
-    QTest::addColumn<int>("left");
-    QTest::addColumn<int>("top");
-    QTest::newRow("-1 none") << -1 << false << MapView::trangchu << 0 << 0;
-    QTest::newRow("0 first") << 0 << true << MapView::dailyphu << 416 << 528;
-    QTest::newRow("97 last") << 97 << true << MapView::dailyphu << 882 << 472;
-    QTest::newRow("98 none") << 98 << false << MapView::trangchu << 0 << 0;
-    QTest::newRow("INT_MIN none") << INT_MIN << false << MapView::trangchu << 0 << 0;
-    QTest::newRow("INT_MAX none") << INT_MAX << false << MapView::trangchu << 0 << 0;
+    QTest::addColumn<QPoint>("spot"); // the marker's centre, in window client coordinates
+    QTest::newRow("-1 none") << -1 << false << MapView::trangchu << QPoint();
+    QTest::newRow("0 first") << 0 << true << MapView::dailyphu << QPoint(448, 560);
+    QTest::newRow("97 last") << 97 << true << MapView::dailyphu << QPoint(914, 504);
+    QTest::newRow("98 none") << 98 << false << MapView::trangchu << QPoint();
+    QTest::newRow("INT_MIN none") << INT_MIN << false << MapView::trangchu << QPoint();
+    QTest::newRow("INT_MAX none") << INT_MAX << false << MapView::trangchu << QPoint();
 }
 
 void TestCatalogue::placeAt()
@@ -183,12 +185,13 @@ void TestCatalogue::placeAt()
     if (!found)
         return;
     QFETCH(MapView, region);
-    QFETCH(int, left);
-    QFETCH(int, top);
+    QFETCH(QPoint, spot);
     QCOMPARE(e->index, index);
     QCOMPARE(e->region, region);
-    QCOMPARE(e->left, left);
-    QCOMPARE(e->top, top);
+    // The row keeps the corner of the marker's box around its spot.
+    QCOMPARE(e->left, spot.x() - locator::markerCentre);
+    QCOMPARE(e->top, spot.y() - locator::markerCentre);
+    QCOMPARE(locator::toQPoint(locator::markerCentreOf(*e)), spot);
     QCOMPARE(locator::placeAt(index), e); // same answer every time
 }
 

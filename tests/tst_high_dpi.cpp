@@ -11,6 +11,7 @@
 #include "controls/web_label.h"
 #include "list_box.h"
 #include "main_window.h"
+#include "places.h"
 
 #include <QBitmap>
 #include <QScreen>
@@ -79,11 +80,11 @@ void TestHighDpi::cleanup()
 
 void TestHighDpi::layoutInLogicalPixels()
 {
-    QCOMPARE(window_->size(), QSize(1021, 603));
-    QCOMPARE(window_->trangchu->geometry(), QRect(224, 72, 797, 531));
+    QCOMPARE(window_->size(), clientSize());
+    QCOMPARE(window_->trangchu->geometry(), locator::toQRect(locator::mapArea));
     QCOMPARE(window_->listv->geometry(), QRect(0, 72, 217, 529));
     const QImage shot = grab();
-    QCOMPARE(shot.size(), QSize(qRound(1021 * ratio_), qRound(603 * ratio_)));
+    QCOMPARE(shot.size(), (QSizeF(clientSize()) * ratio_).toSize());
 }
 
 void TestHighDpi::mapsAtTheScreensScale()
@@ -92,16 +93,16 @@ void TestHighDpi::mapsAtTheScreensScale()
     const QImage shot = grab();
     const QImage &map = decodedPicture(*window_, MapView::taytong);
     // The map area's top-left 200 x 150 logical pixels, in device pixels.
-    const QRect area(qCeil(224 * ratio_), qCeil(72 * ratio_), qFloor(200 * ratio_), qFloor(150 * ratio_));
+    const locator::Rect &mapArea = locator::mapArea;
+    const QRect area(qCeil(mapArea.left * ratio_), qCeil(mapArea.top * ratio_), qFloor(200 * ratio_),
+                     qFloor(150 * ratio_));
     QImage seen = shot.copy(area);
     seen.setDevicePixelRatio(1);
-    const QSize device(qRound(797 * ratio_), qRound(531 * ratio_));
-    const QImage smooth =
-        map.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .copy(QRect(area.topLeft() - QPoint(qRound(224 * ratio_), qRound(72 * ratio_)), area.size()));
-    const QImage repeated =
-        map.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-            .copy(QRect(area.topLeft() - QPoint(qRound(224 * ratio_), qRound(72 * ratio_)), area.size()));
+    const QSize device(qRound(mapArea.width * ratio_), qRound(mapArea.height * ratio_));
+    const QRect inMap(area.topLeft() - QPoint(qRound(mapArea.left * ratio_), qRound(mapArea.top * ratio_)),
+                      area.size());
+    const QImage smooth = map.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(inMap);
+    const QImage repeated = map.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation).copy(inMap);
     if (ratio_ == std::floor(ratio_)) {
         QCOMPARE(seen, repeated); // whole scales: every pixel repeated exactly
     } else {
@@ -114,24 +115,27 @@ void TestHighDpi::discOnItsPlace()
 {
     // The same map with the disc elsewhere is the reference for the pixels
     // under the disc.
-    select(97); // Xi Vưu Động, dailyphu, box at (882, 472)
+    select(97); // Xi Vưu Động, dailyphu
     const QImage reference = grab();
-    select(0); // Bách Hoa Cốc, dailyphu, box at (416, 528)
+    select(0); // Bách Hoa Cốc, dailyphu
     const QImage shot = grab();
-    const QPointF centre = QPointF(416 + 32.5, 528 + 32.5) * ratio_; // of the 65-pixel box
+    const QRectF box = QRectF(markerBox(0));
+    const QPointF centre = box.center() * ratio_;
+    const double inner = box.width() / 2 - 1, outer = box.width() / 2 + 1;
     int inverted = 0;
-    for (int y = qFloor(528 * ratio_); y < qCeil((528 + 65) * ratio_) && y < shot.height(); ++y)
-        for (int x = qFloor(416 * ratio_); x < qCeil((416 + 65) * ratio_); ++x) {
+    for (int y = qFloor(box.top() * ratio_); y < qCeil(box.bottom() * ratio_) && y < shot.height(); ++y)
+        for (int x = qFloor(box.left() * ratio_); x < qCeil(box.right() * ratio_); ++x) {
             const QRgb under = reference.pixel(x, y), seen = shot.pixel(x, y);
             const QRgb inverse = qRgb(255 - qRed(under), 255 - qGreen(under), 255 - qBlue(under));
             const double r = std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) / ratio_;
-            if (r <= 31.5)
+            if (r <= inner)
                 QCOMPARE(seen, inverse); // inside: inverted once
-            else if (r >= 33.5)
+            else if (r >= outer)
                 QCOMPARE(seen, under); // outside: untouched
             inverted += seen == inverse && seen != under;
         }
-    QVERIFY(inverted > 3000 * ratio_ * ratio_);
+    // A disc covers π/4 of its box: more than three quarters.
+    QVERIFY(inverted > box.width() * box.height() * 3 / 4 * ratio_ * ratio_);
 }
 
 void TestHighDpi::handCursorAtTheScreensScale_data()

@@ -133,7 +133,7 @@ void TestMainWindow::windowSettings()
 {
     TForm1 &w = *window_;
     QCOMPARE(w.windowTitle(), QStringLiteral("Tra Cuu Dia Diem Van Duc _ vanduc.example"));
-    QCOMPARE(w.size(), QSize(1021, 603));
+    QCOMPARE(w.size(), clientSize());
     QCOMPARE(w.minimumSize(), w.maximumSize()); // not resizable
     const Qt::WindowFlags f = w.windowFlags();
     QVERIFY(f.testFlag(Qt::WindowSystemMenuHint));
@@ -156,13 +156,14 @@ void TestMainWindow::controls_data()
     QTest::addColumn<ControlKind>("kind");
     QTest::addColumn<QRect>("bounds");
     QTest::addColumn<bool>("visible");
-    const QRect map(224, 72, 797, 531);
+    const QRect map = locator::toQRect(locator::mapArea);
     QTest::newRow("1 dailyphu") << "dailyphu" << ControlKind::TImage << map << false;
     QTest::newRow("2 mongco") << "mongco" << ControlKind::TImage << map << false;
     QTest::newRow("3 taytong") << "taytong" << ControlKind::TImage << map << false;
     QTest::newRow("4 dongtong") << "dongtong" << ControlKind::TImage << map << false;
     QTest::newRow("5 kimquoc") << "kimquoc" << ControlKind::TImage << map << false;
-    QTest::newRow("6 tron") << "tron" << ControlKind::TShape << QRect(224, 72, 65, 65) << false;
+    QTest::newRow("6 tron") << "tron" << ControlKind::TShape
+                            << QRect(map.topLeft(), QSize(locator::markerSize, locator::markerSize)) << false;
     QTest::newRow("7 trangchu") << "trangchu" << ControlKind::TImage << map << true;
     QTest::newRow("8 TntLabel1") << "TntLabel1" << ControlKind::TTntLabel << QRect(189, 16, 626, 51) << true;
     QTest::newRow("9 VrWebLabel1") << "VrWebLabel1" << ControlKind::TVrWebLabel << QRect(816, 0, 201, 25)
@@ -214,7 +215,8 @@ void TestMainWindow::markerAndLabelSettings()
     QCOMPARE(tron.pen().style, PenStyle::psSolid);
     QCOMPARE(tron.brush().color, TColor::clWhite);
     QCOMPARE(tron.brush().style, BrushStyle::bsSolid);
-    QCOMPARE(TShape::ellipseRect(QSize(65, 65), 3, true), QRect(1, 1, 63, 63));
+    const int side = locator::markerSize;
+    QCOMPARE(TShape::ellipseRect(QSize(side, side), 3, true), QRect(1, 1, side - 2, side - 2));
 
     const TTntLabel &title = *window_->TntLabel1;
     QCOMPARE(title.caption(), QStringLiteral("TRA CỨU ĐỊA ĐIỂM VẠN DỰC"));
@@ -252,7 +254,7 @@ void TestMainWindow::startState()
     for (MapView v : locator::regionViews)
         QVERIFY(w.picture(v)->isHidden());
     QVERIFY(w.tron->isHidden());
-    QCOMPARE(w.tron->pos(), QPoint(224, 72));
+    QCOMPARE(w.tron->pos(), locator::toQRect(locator::mapArea).topLeft());
     QCOMPARE(w.listv->itemIndex(), -1);
     QVERIFY(!w.listv->currentIndex().isValid()); // no current row either
     QCOMPARE(w.listv->verticalScrollBar()->value(), 0);
@@ -380,7 +382,7 @@ void TestMainWindow::regionOperationsTouchOnlyWhatChanges()
     QCOMPARE(shows, 2);
     QCOMPARE(hides, 2);
     QVERIFY(w.tron->isHidden()); // the operations never touch the marker
-    QCOMPARE(w.tron->pos(), QPoint(224, 72));
+    QCOMPARE(w.tron->pos(), locator::toQRect(locator::mapArea).topLeft());
     int visible = 0;
     for (MapView v : locator::allMapViews)
         visible += !w.picture(v)->isHidden();
@@ -411,7 +413,7 @@ void TestMainWindow::picturesAreNeverUnderTheMouse()
 void TestMainWindow::overviewCoversTheMarker()
 {
     const QImage before = grab();
-    QCOMPARE(before.copy(224, 72, 797, 531), decodedPicture(MapView::trangchu));
+    QCOMPARE(before.copy(locator::toQRect(locator::mapArea)), decodedPicture(MapView::trangchu));
     // Nothing selected: the marker shows, under the overview.
     window_->listvClick(window_->listv);
     QVERIFY(!window_->tron->isHidden());
@@ -420,28 +422,32 @@ void TestMainWindow::overviewCoversTheMarker()
 
 void TestMainWindow::markerInvertsTheMapOnce()
 {
-    select(0); // Bách Hoa Cốc: dailyphu, marker box at (416, 528)
+    select(0); // Bách Hoa Cốc
     const QImage shot = grab();
-    const QImage &map = decodedPicture(MapView::dailyphu);
-    const QPoint box(416, 528);
+    const QImage &map = decodedPicture(locator::placeAt(0)->region);
+    const QPoint box = markerBox(0).topLeft();
+    const QPoint mapCorner = locator::toQRect(locator::mapArea).topLeft();
+    // Pixels are tested at their middles; the disc is as wide as the box.
+    const double inner = locator::markerSize / 2.0 - 1, outer = locator::markerSize / 2.0 + 1;
     int inverted = 0;
-    for (int y = 0; y < 65; ++y) {
-        for (int x = 0; x < 65; ++x) {
+    for (int y = 0; y < locator::markerSize; ++y) {
+        for (int x = 0; x < locator::markerSize; ++x) {
             const QPoint win = box + QPoint(x, y);
-            if (win.y() >= 603)
+            if (win.y() >= locator::clientHeight)
                 continue;
-            const QRgb under = map.pixel(win - QPoint(224, 72));
+            const QRgb under = map.pixel(win - mapCorner);
             const QRgb seen = shot.pixel(win);
             const QRgb inv = qRgb(255 - qRed(under), 255 - qGreen(under), 255 - qBlue(under));
-            const double dx = x - 32, dy = y - 32;
-            if (dx * dx + dy * dy <= 31.5 * 31.5)
+            const double dx = x - locator::markerCentre, dy = y - locator::markerCentre;
+            if (dx * dx + dy * dy <= inner * inner)
                 QCOMPARE(seen, inv); // inside the disc: inverted once
-            else if (dx * dx + dy * dy >= 33.5 * 33.5)
+            else if (dx * dx + dy * dy >= outer * outer)
                 QCOMPARE(seen, under); // outside: untouched
             inverted += seen == inv && seen != under;
         }
     }
-    QVERIFY(inverted > 3000);
+    // A disc covers π/4 of its box: more than three quarters.
+    QVERIFY(inverted > locator::markerSize * locator::markerSize * 3 / 4);
     // Exactly the disc is inverted, rim included: a circle inset by half the
     // pen (in whole pixels) and as wide as the box less the pen plus one,
     // its outline centred on its edge, so that the disc reaches a real half
@@ -460,7 +466,7 @@ void TestMainWindow::markerInvertsTheMapOnce()
     for (int y = 0; y < locator::markerSize; ++y)
         for (int x = 0; x < locator::markerSize; ++x) {
             const QPoint win = box + QPoint(x, y);
-            const QRgb under = map.pixel(win - QPoint(locator::mapArea.left, locator::mapArea.top));
+            const QRgb under = map.pixel(win - mapCorner);
             const bool isInverted = shot.pixel(win) != under;
             if (isInverted != (expected.pixel(x, y) == qRgb(0, 0, 0)))
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) of the marker's box is %3")
@@ -469,7 +475,8 @@ void TestMainWindow::markerInvertsTheMapOnce()
                                      .arg(isInverted ? "inverted" : "not inverted")));
         }
     // The rest of the map area is the picture itself.
-    QCOMPARE(shot.pixel(300, 100), map.pixel(300 - 224, 100 - 72));
+    const QPoint onTheMap(300, 100);
+    QCOMPARE(shot.pixel(onTheMap), map.pixel(onTheMap - mapCorner));
     // A repaint paints the picture first, so the inversion never builds up.
     window_->update();
     QCOMPARE(grab(), shot);
@@ -512,14 +519,14 @@ void TestMainWindow::overviewDecodesWhileTheWindowIsBuilt()
     const QImage shot = grabbed(*window);
     QVERIFY(jpeg(MapView::trangchu)->isDecoded());
     QCOMPARE(jpeg(MapView::trangchu)->decodeCount(), 1);
-    QCOMPARE(shot.copy(224, 72, 797, 531), jpeg(MapView::trangchu)->image());
+    QCOMPARE(shot.copy(locator::toQRect(locator::mapArea)), jpeg(MapView::trangchu)->image());
 }
 
 void TestMainWindow::clientSizeStaysFitted()
 {
     for (int i : {13, 70, 51, 10, 0, 97}) {
         select(i);
-        QCOMPARE(window_->size(), QSize(1021, 603));
+        QCOMPARE(window_->size(), clientSize());
     }
 }
 

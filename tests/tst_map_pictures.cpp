@@ -72,8 +72,7 @@ void TestMapPictures::initTestCase()
     for (MapView v : locator::allMapViews) {
         jpeg_[locator::mapViewSlot(v)] = readPicture(v);
         QVERIFY2(!jpeg_[locator::mapViewSlot(v)].isEmpty(), locator::mapViewName(v).data());
-        decoded_[locator::mapViewSlot(v)] =
-            libjpegDecode(jpeg_[locator::mapViewSlot(v)], QSize(mapgen::pictureWidth, mapgen::pictureHeight));
+        decoded_[locator::mapViewSlot(v)] = libjpegDecode(jpeg_[locator::mapViewSlot(v)], mapSize());
         QVERIFY(!decoded_[locator::mapViewSlot(v)].isNull());
     }
 }
@@ -127,8 +126,9 @@ void TestMapPictures::streamLayout()
             ++sof0;
             const QByteArray &f = s.payload;
             QCOMPARE(int(uchar(f[0])), 8);
-            QCOMPARE((uchar(f[1]) << 8) | uchar(f[2]), 531);
-            QCOMPARE((uchar(f[3]) << 8) | uchar(f[4]), 797);
+            // Each picture is exactly as large as the map area.
+            QCOMPARE((uchar(f[1]) << 8) | uchar(f[2]), locator::mapArea.height);
+            QCOMPARE((uchar(f[3]) << 8) | uchar(f[4]), locator::mapArea.width);
             QCOMPARE(int(uchar(f[5])), 3);
             const int ids[] = {1, 2, 3}, sampling[] = {0x21, 0x11, 0x11};
             for (int c = 0; c < 3; ++c) {
@@ -160,8 +160,8 @@ void TestMapPictures::streamLayout()
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(jpeg.constData()), jpeg.size());
     jpeg_read_header(&cinfo, TRUE);
-    QCOMPARE(int(cinfo.image_width), 797);
-    QCOMPARE(int(cinfo.image_height), 531);
+    QCOMPARE(int(cinfo.image_width), locator::mapArea.width);
+    QCOMPARE(int(cinfo.image_height), locator::mapArea.height);
     QCOMPARE(cinfo.jpeg_color_space, JCS_YCbCr);
     QVERIFY(!cinfo.saw_JFIF_marker);
     QVERIFY(!cinfo.saw_Adobe_marker);
@@ -190,8 +190,8 @@ void TestMapPictures::exifBlock()
     QCOMPARE(exifRational(ed, EXIF_IFD_0, EXIF_TAG_X_RESOLUTION), qMakePair(96u, 1u));
     QCOMPARE(exifRational(ed, EXIF_IFD_0, EXIF_TAG_Y_RESOLUTION), qMakePair(96u, 1u));
     QCOMPARE(exifNumber(ed, EXIF_IFD_0, EXIF_TAG_RESOLUTION_UNIT), 2u);
-    QCOMPARE(exifNumber(ed, EXIF_IFD_EXIF, EXIF_TAG_PIXEL_X_DIMENSION), 797u);
-    QCOMPARE(exifNumber(ed, EXIF_IFD_EXIF, EXIF_TAG_PIXEL_Y_DIMENSION), 531u);
+    QCOMPARE(exifNumber(ed, EXIF_IFD_EXIF, EXIF_TAG_PIXEL_X_DIMENSION), unsigned(locator::mapArea.width));
+    QCOMPARE(exifNumber(ed, EXIF_IFD_EXIF, EXIF_TAG_PIXEL_Y_DIMENSION), unsigned(locator::mapArea.height));
     if (view == MapView::trangchu) {
         // An embedded JPEG thumbnail.
         QVERIFY(ed->size > 1000);

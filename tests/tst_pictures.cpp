@@ -120,7 +120,7 @@ void TestPictures::storedRecords()
     auto *jpeg = dynamic_cast<TJPEGImage *>(picture.graphic());
     QVERIFY(jpeg);
     // Known before anything is decoded.
-    QCOMPARE(picture.size(), QSize(797, 531));
+    QCOMPARE(picture.size(), mapSize());
     QVERIFY(!jpeg->isDecoded());
     QVERIFY(!jpeg->header().grayscale);
     QVERIFY(!jpeg->header().multipleScans);
@@ -227,7 +227,7 @@ void TestPictures::sizeCeiling_data()
     QTest::newRow("8192 x 8193, just past 256 MB") << withFrameSize(stream_, 8192, 8193) << 256 << false;
     QTest::newRow("8192 x 8192, 256 MB exactly") << withFrameSize(stream_, 8192, 8192) << 256 << true;
     QTest::newRow("a map") << stream_ << -1 << true;
-    // 797 x 531 x 4 bytes is 1.6 MB.
+    // A map's pixels, 4 bytes each, are 1.6 MB.
     QTest::newRow("a map under a 1 MB ceiling") << stream_ << 1 << false;
     QTest::newRow("a map under a 2 MB ceiling") << stream_ << 2 << true;
     QTest::newRow("no ceiling") << withFrameSize(stream_, 65500, 65500) << 0 << true;
@@ -252,7 +252,7 @@ void TestPictures::sizeCeiling()
         QVERIFY(!picture.graphic());
         // Decoding holds to the same ceiling.
         if (stream == stream_) {
-            QImage image(797, 531, QImage::Format_RGB32);
+            QImage image(mapSize(), QImage::Format_RGB32);
             QVERIFY_THROWS_EXCEPTION(JpegError, decodeJpeg(stream, image));
         }
         return;
@@ -280,16 +280,16 @@ void TestPictures::decodeErrorAtDraw()
     TPicture picture;
     TJPEGImage *jpeg = loadJpeg(picture, withoutSegments(stream_, 0xDB), prepared);
     QVERIFY(jpeg);
-    QCOMPARE(jpeg->size(), QSize(797, 531));
-    QImage target(797, 531, QImage::Format_RGB32);
+    QCOMPARE(jpeg->size(), mapSize());
+    QImage target(mapSize(), QImage::Format_RGB32);
     QPainter p(&target);
     // Decoded ahead or not, the error comes out of the first draw.
-    QVERIFY_THROWS_EXCEPTION(JpegError, jpeg->draw(p, QRect(0, 0, 797, 531)));
+    QVERIFY_THROWS_EXCEPTION(JpegError, jpeg->draw(p, target.rect()));
     QVERIFY(jpeg->isDecoded());
     // Later draws show what there is without decoding again.
-    jpeg->draw(p, QRect(0, 0, 797, 531));
+    jpeg->draw(p, target.rect());
     QCOMPARE(jpeg->decodeCount(), 1);
-    QCOMPARE(jpeg->image().size(), QSize(797, 531));
+    QCOMPARE(jpeg->image().size(), mapSize());
 }
 
 void TestPictures::decodesOnceOnFirstDraw_data()
@@ -302,12 +302,12 @@ void TestPictures::decodesOnceOnFirstDraw()
     QFETCH(int, prepared);
     TPicture picture;
     TJPEGImage *jpeg = loadJpeg(picture, stream_, prepared);
-    QImage target(797, 531, QImage::Format_RGB32);
+    QImage target(mapSize(), QImage::Format_RGB32);
     QPainter p(&target);
     QCOMPARE(jpeg->decodeCount(), prepared ? 1 : 0);
     QVERIFY(!jpeg->isDecoded()); // the image is the draw's to take
-    jpeg->draw(p, QRect(0, 0, 797, 531));
-    jpeg->draw(p, QRect(0, 0, 797, 531));
+    jpeg->draw(p, target.rect());
+    jpeg->draw(p, target.rect());
     QCOMPARE(jpeg->decodeCount(), 1);
     jpeg->prepareDraw(); // decoded already: nothing more
     QCOMPARE(jpeg->decodeCount(), 1);
@@ -326,9 +326,9 @@ void TestPictures::decodesAsLibjpegAtBestQuality()
     QFETCH(int, prepared);
     TPicture picture;
     TJPEGImage *jpeg = loadJpeg(picture, stream_, prepared);
-    QImage target(797, 531, QImage::Format_RGB32);
+    QImage target(mapSize(), QImage::Format_RGB32);
     QPainter p(&target);
-    jpeg->draw(p, QRect(0, 0, 797, 531));
+    jpeg->draw(p, target.rect());
     // Floating-point inverse DCT and smoothed upsampling, exactly.
     const QSize size = jpeg->size();
     QCOMPARE(jpeg->image(), libjpegDecode(stream_, size, JDCT_FLOAT, true));
@@ -353,9 +353,9 @@ void TestPictures::eightBitScreenGets236Colours()
     const auto restore = qScopeGuard([before] { TJPEGImage::setScreenBitsPerPixel(before); });
     TPicture picture;
     TJPEGImage *jpeg = loadJpeg(picture, stream_, prepared);
-    QImage target(797, 531, QImage::Format_RGB32);
+    QImage target(mapSize(), QImage::Format_RGB32);
     QPainter p(&target);
-    jpeg->draw(p, QRect(0, 0, 797, 531));
+    jpeg->draw(p, target.rect());
     QCOMPARE(jpeg->image().format(), QImage::Format_Indexed8);
     QVERIFY(jpeg->image().colorCount() <= 236);
     QVERIFY(jpeg->image().colorCount() > 100);
@@ -384,14 +384,15 @@ void TestPictures::pictureFillsItsControl()
     pal.setColor(QPalette::Window, QColor(1, 2, 3));
     window.setPalette(pal);
     auto *image = new TImage(&window);
-    image->setGeometry(50, 40, 797, 531);
+    const QRect bounds(QPoint(50, 40), mapSize());
+    image->setGeometry(bounds);
     image->loadPicture(pictureRecord(jpegTag(), stream_), jpegRegistry());
     QVERIFY(image->testAttribute(Qt::WA_OpaquePaintEvent));
     const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     auto *jpeg = static_cast<TJPEGImage *>(image->picture().graphic());
-    QCOMPARE(shot.copy(50, 40, 797, 531), jpeg->image());
-    QCOMPARE(shot.pixelColor(49, 40), QColor(1, 2, 3));
-    QCOMPARE(shot.pixelColor(50 + 797, 40 + 530), QColor(1, 2, 3));
+    QCOMPARE(shot.copy(bounds), jpeg->image());
+    QCOMPARE(shot.pixelColor(bounds.left() - 1, bounds.top()), QColor(1, 2, 3));
+    QCOMPARE(shot.pixelColor(bounds.right() + 1, bounds.bottom()), QColor(1, 2, 3));
     // An empty picture leaves the control transparent.
     image->loadPicture(pictureRecord("TBitmap", stream_), jpegRegistry());
     QVERIFY(!image->testAttribute(Qt::WA_OpaquePaintEvent));
