@@ -132,7 +132,7 @@ void TestMainWindow::cleanup()
 void TestMainWindow::windowSettings()
 {
     TForm1 &w = *window_;
-    QCOMPARE(w.windowTitle(), QStringLiteral("Tra Cuu Dia Diem Van Duc _ vanduc.example"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tra Cuu Dia Diem Van Duc _ ") + latin1(publisherDomain()));
     QCOMPARE(w.size(), clientSize());
     QCOMPARE(w.minimumSize(), w.maximumSize()); // not resizable
     const Qt::WindowFlags f = w.windowFlags();

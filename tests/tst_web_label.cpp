@@ -7,6 +7,7 @@
 #include "controls/unicode_list_box.h"
 #include "controls/web_label.h"
 #include "main_window.h"
+#include "places.h"
 
 #include <QAccessible>
 #include <QBitmap>
@@ -15,6 +16,7 @@
 #include <QWindow>
 
 using namespace tracuu;
+using tracuu::test::latin1;
 
 namespace {
 
@@ -92,9 +94,12 @@ void TestWebLabel::settings()
 {
     const TVrWebLabel &l = *link();
     QCOMPARE(l.geometry(), QRect(816, 0, 201, 25));
-    QCOMPARE(l.caption(), QStringLiteral("https://vanduc.example"));
+    QCOMPARE(l.caption(), latin1(publisherUrl));
     QCOMPARE(l.url(), l.caption());
-    QVERIFY(window_->windowTitle().endsWith(QStringLiteral(" vanduc.example"))); // the bare domain agrees
+    // The caption's bare domain is the link's host.
+    const QString domain = latin1(publisherDomain());
+    QCOMPARE(QUrl(l.url()).host(), domain);
+    QVERIFY(window_->windowTitle().endsWith(QLatin1Char(' ') + domain));
     for (const FontDef *f : {&l.fontLeave(), &l.fontEnter()}) {
         QCOMPARE(f->name, QStringLiteral("Arial"));
         QCOMPARE(f->height, -16);
@@ -171,7 +176,7 @@ void TestWebLabel::mouseSequences()
     }
     QCOMPARE(opened_.size(), opens);
     for (const QUrl &u : opened_)
-        QCOMPARE(u, QUrl(QStringLiteral("https://vanduc.example")));
+        QCOMPARE(u, QUrl(latin1(publisherUrl)));
     QCOMPARE(errors_->count(), 0);
 }
 
@@ -323,8 +328,8 @@ void TestWebLabel::accessibleAsALink()
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(link());
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::Link);
-    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("https://vanduc.example"));
-    QCOMPARE(a->text(QAccessible::Value), QStringLiteral("https://vanduc.example"));
+    QCOMPARE(a->text(QAccessible::Name), latin1(publisherUrl));
+    QCOMPARE(a->text(QAccessible::Value), latin1(publisherUrl));
     QVERIFY(!a->state().focusable);
 }
 
