@@ -106,7 +106,7 @@ void TestAccessibility::namesAndRoles()
     QCOMPARE(a->role(), role);
     QCOMPARE(a->text(QAccessible::Name), name);
     if (control.isEmpty()) // the window holds every control
-        QCOMPARE(a->childCount(), 11);
+        QCOMPARE(a->childCount(), int(TFORM1().controls.size()));
 }
 
 void TestAccessibility::pictureDescribesTheShownPlace()
@@ -167,16 +167,16 @@ void TestAccessibility::selectionThroughAccessibility()
     QVERIFY(!window_->dongtong->isHidden());
     QVERIFY(window_->trangchu->isHidden());
     QCOMPARE(window_->tron->pos(), markerBox(10).topLeft());
-    choose(97); // another row: one selected row, one more click
+    choose(lastRow); // another row: one selected row, one more click
     QTRY_COMPARE(raised(), 2);
-    QCOMPARE(list.itemIndex(), 97);
+    QCOMPARE(list.itemIndex(), lastRow);
     QCOMPARE(list.selectionModel()->selectedIndexes().size(), 1);
-    QCOMPARE(list.currentRow(), 97);
-    QVERIFY(!window_->dailyphu->isHidden());
+    QCOMPARE(list.currentRow(), lastRow);
+    QVERIFY(!window_->picture(locator::placeAt(lastRow)->region)->isHidden());
     // The selected row chosen again: a list box keeps it selected.
-    choose(97);
+    choose(lastRow);
     QTest::qWait(20);
-    QCOMPARE(list.itemIndex(), 97);
+    QCOMPARE(list.itemIndex(), lastRow);
     QCOMPARE(raised(), 2);
 }
 

@@ -89,9 +89,11 @@ void TestHighDpi::layoutInLogicalPixels()
 
 void TestHighDpi::mapsAtTheScreensScale()
 {
-    select(71); // Tam Hiệp Sạn Đạo, taytong; the disc is far from the corner compared
+    // Tam Hiệp Sạn Đạo: the disc is far from the corner compared.
+    const int row = rowOf(u"Tam Hiệp Sạn Đạo (105)");
+    select(row);
     const QImage shot = grab();
-    const QImage &map = decodedPicture(*window_, MapView::taytong);
+    const QImage &map = decodedPicture(*window_, locator::placeAt(row)->region);
     // The map area's top-left 200 x 150 logical pixels, in device pixels.
     const locator::Rect &mapArea = locator::mapArea;
     const QRect area(qCeil(mapArea.left * ratio_), qCeil(mapArea.top * ratio_), qFloor(200 * ratio_),
@@ -115,9 +117,12 @@ void TestHighDpi::discOnItsPlace()
 {
     // The same map with the disc elsewhere is the reference for the pixels
     // under the disc.
-    select(97); // Xi Vưu Động, dailyphu
+    const int elsewhere = rowOf(u"Xi Vưu Động (105)");
+    QCOMPARE(locator::placeAt(elsewhere)->region, locator::placeAt(0)->region); // dailyphu
+    QVERIFY(!markerBox(elsewhere).intersects(markerBox(0)));
+    select(elsewhere);
     const QImage reference = grab();
-    select(0); // Bách Hoa Cốc, dailyphu
+    select(0); // Bách Hoa Cốc
     const QImage shot = grab();
     const QRectF box = QRectF(markerBox(0));
     const QPointF centre = box.center() * ratio_;

@@ -1,10 +1,12 @@
 #include "locator.h"
+#include "places.h"
 
 #include <QPoint>
 #include <QStringList>
 #include <QTest>
 
 using locator::MapView;
+using tracuu::test::rowOf;
 
 namespace {
 
@@ -71,11 +73,13 @@ void TestLocator::decisions_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("calls");
     QTest::newRow("0 Bách Hoa Cốc") << 0 << QStringList{"show", "region dailyphu"} + moveAround(448, 560);
-    QTest::newRow("97 Xi Vưu Động") << 97 << QStringList{"show", "region dailyphu"} + moveAround(914, 504);
+    QTest::newRow("Xi Vưu Động") << rowOf(u"Xi Vưu Động (105)")
+                                 << QStringList{"show", "region dailyphu"} + moveAround(914, 504);
     QTest::newRow("10 Cổ Lãng Dữ") << 10 << QStringList{"show", "region dongtong"} + moveAround(672, 568);
-    QTest::newRow("71 Tam Hiệp Sạn Đạo") << 71 << QStringList{"show", "region taytong"} + moveAround(736, 304);
+    QTest::newRow("Tam Hiệp Sạn Đạo") << rowOf(u"Tam Hiệp Sạn Đạo (105)")
+                                      << QStringList{"show", "region taytong"} + moveAround(736, 304);
     QTest::newRow("-1 nothing selected") << -1 << QStringList{"show"};
-    QTest::newRow("98 out of range") << 98 << QStringList{"show"};
+    QTest::newRow("one past the last: out of range") << locator::placeCount << QStringList{"show"};
 }
 
 void TestLocator::decisions()
@@ -94,7 +98,7 @@ void TestLocator::sequenceOfSelections()
     locator::locate(0, t);
     QCOMPARE(t.views.current(), MapView::dailyphu);
     QCOMPARE(QPoint(t.left, t.top), boxAround(448, 560));
-    locator::locate(97, t);
+    locator::locate(rowOf(u"Xi Vưu Động (105)"), t); // the same map
     QCOMPARE(t.views.current(), MapView::dailyphu);
     QCOMPARE(QPoint(t.left, t.top), boxAround(914, 504));
     locator::locate(10, t);
@@ -125,7 +129,7 @@ void TestLocator::noSelectionBeforeAnyPlace()
 void TestLocator::noSelectionAfterAPlace()
 {
     RecordingTarget t;
-    locator::locate(71, t);
+    locator::locate(rowOf(u"Tam Hiệp Sạn Đạo (105)"), t);
     locator::locate(-1, t);
     QVERIFY(t.markerVisible);
     QCOMPARE(t.views.current(), MapView::taytong);

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace tracuu;
@@ -233,7 +234,7 @@ void TestMainWindow::markerAndLabelSettings()
 void TestMainWindow::listSettings()
 {
     TTntListBox &list = *window_->listv;
-    QCOMPARE(list.count(), 98);
+    QCOMPARE(list.count(), locator::placeCount);
     for (const locator::PlaceEntry &e : locator::placeCatalogue())
         QCOMPARE(list.item(e.index)->text(), locator::toQString(e.label));
     QVERIFY(!list.isSortingEnabled());
@@ -524,8 +525,16 @@ void TestMainWindow::overviewDecodesWhileTheWindowIsBuilt()
 
 void TestMainWindow::clientSizeStaysFitted()
 {
-    for (int i : {13, 70, 51, 10, 0, 97}) {
-        select(i);
+    // The rows whose marker reaches farthest towards each edge of the map,
+    // then the first and the last row.
+    using locator::PlaceEntry;
+    const auto &places = locator::placeCatalogue();
+    const auto [west, east] = std::minmax_element(
+        places.begin(), places.end(), [](const PlaceEntry &a, const PlaceEntry &b) { return a.left < b.left; });
+    const auto [north, south] = std::minmax_element(
+        places.begin(), places.end(), [](const PlaceEntry &a, const PlaceEntry &b) { return a.top < b.top; });
+    for (int row : {west->index, east->index, north->index, south->index, 0, lastRow}) {
+        select(row);
         QCOMPARE(window_->size(), clientSize());
     }
 }

@@ -258,7 +258,8 @@ void TestMapPictures::placeLabels_data()
     QTest::newRow("56 double space") << 56 << QStringLiteral("Miêu Lĩnh") << QStringLiteral("[cấp 95]");
     QTest::newRow("63 tone kept") << 63 << QStringLiteral("Phong Đô Qủy Thành") << QStringLiteral("[cấp 95]");
     QTest::newRow("14 digit in name") << 14 << QStringLiteral("Cửu Lão Động 2") << QStringLiteral("[cấp 45]");
-    QTest::newRow("97 three digits") << 97 << QStringLiteral("Xi Vưu Động") << QStringLiteral("[cấp 105]");
+    QTest::newRow("three digits") << rowOf(u"Xi Vưu Động (105)") << QStringLiteral("Xi Vưu Động")
+                                  << QStringLiteral("[cấp 105]");
 }
 
 void TestMapPictures::placeLabels()
@@ -266,6 +267,7 @@ void TestMapPictures::placeLabels()
     QFETCH(int, index);
     QFETCH(QString, name);
     QFETCH(QString, tag);
+    QVERIFY(locator::placeAt(index));
     const mapgen::PlaceLabel label = mapgen::placeLabel(locator::placeAt(index)->label);
     QCOMPARE(label.name, name);
     QCOMPARE(label.tag, tag);
