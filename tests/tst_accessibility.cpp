@@ -7,14 +7,16 @@
 #include "controls/image_control.h"
 #include "controls/unicode_list_box.h"
 #include "controls/web_label.h"
-
-#include "catalogue.h"
+#include "list_box.h"
+#include "main_window.h"
+#include "places.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace tracuu;
+using namespace tracuu::test;
 using locator::MapView;
 
 namespace {
@@ -54,16 +56,14 @@ void TestAccessibility::initTestCase()
 
 void TestAccessibility::init()
 {
-    window_ = std::make_unique<TForm1>();
-    window_->readDefinition(TFORM1());
+    window_ = mainWindow();
     opened_.clear();
     clickSpy_ = std::make_unique<QSignalSpy>(window_->listv, &TTntListBox::OnClick);
     window_->VrWebLabel1->setOpener([this](const QUrl &url) {
         opened_.append(url);
         return true;
     });
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(showExposed(*window_));
 }
 
 void TestAccessibility::cleanup()
@@ -78,12 +78,12 @@ void TestAccessibility::namesAndRoles_data()
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
     QTest::newRow("window") << QString() << QAccessible::Window
-                            << QStringLiteral("Tra Cuu Dia Diem Van Duc _ vanduc.example");
+                            << QStringLiteral("Tra Cuu Dia Diem Van Duc _ ") + latin1(publisherDomain());
     QTest::newRow("title") << "TntLabel1" << QAccessible::StaticText
                            << QStringLiteral("TRA CỨU ĐỊA ĐIỂM VẠN DỰC");
     QTest::newRow("heading") << "TntLabel2" << QAccessible::StaticText << QStringLiteral("Chọn Khu Vực:");
     QTest::newRow("list") << "listv" << QAccessible::List << QStringLiteral("Chọn Khu Vực:");
-    QTest::newRow("link") << "VrWebLabel1" << QAccessible::Link << QStringLiteral("https://vanduc.example");
+    QTest::newRow("link") << "VrWebLabel1" << QAccessible::Link << latin1(publisherUrl);
     QTest::newRow("overview") << "trangchu" << QAccessible::Graphic << QStringLiteral("Bản đồ thế giới");
     QTest::newRow("dailyphu") << "dailyphu" << QAccessible::Graphic << QStringLiteral("Bản đồ Đại Lý");
     QTest::newRow("mongco") << "mongco" << QAccessible::Graphic << QStringLiteral("Bản đồ Mông Cổ Tây Hạ");
@@ -106,7 +106,7 @@ void TestAccessibility::namesAndRoles()
     QCOMPARE(a->role(), role);
     QCOMPARE(a->text(QAccessible::Name), name);
     if (control.isEmpty()) // the window holds every control
-        QCOMPARE(a->childCount(), 11);
+        QCOMPARE(a->childCount(), int(TFORM1().controls.size()));
 }
 
 void TestAccessibility::pictureDescribesTheShownPlace()
@@ -117,7 +117,7 @@ void TestAccessibility::pictureDescribesTheShownPlace()
     for (MapView v : locator::allMapViews)
         QCOMPARE(description(v), QString());
     TTntListBox &list = *window_->listv;
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+    clickRow(list, 0);
     QCOMPARE(description(MapView::dailyphu), QStringLiteral("Bách Hoa Cốc (25)"));
     QTest::keyClick(&list, Qt::Key_Down); // Bách Hoa Trận, the same map
     QCOMPARE(description(MapView::dailyphu), QStringLiteral("Bách Hoa Trận (35)"));
@@ -134,7 +134,7 @@ void TestAccessibility::linkPressOpensTheAddress()
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(opened_, QList<QUrl>{QUrl(QStringLiteral("https://vanduc.example"))});
+    QCOMPARE(opened_, QList<QUrl>{QUrl(latin1(publisherUrl))});
     QVERIFY(!accessible(window_->VrWebLabel1)->state().focusable); // still no keyboard stop
     QVERIFY(window_->listv->hasFocus());
 }
@@ -166,17 +166,17 @@ void TestAccessibility::selectionThroughAccessibility()
     QCOMPARE(list.itemIndex(), 10);
     QVERIFY(!window_->dongtong->isHidden());
     QVERIFY(window_->trangchu->isHidden());
-    QCOMPARE(window_->tron->pos(), QPoint(640, 536));
-    choose(97); // another row: one selected row, one more click
+    QCOMPARE(window_->tron->pos(), markerBox(10).topLeft());
+    choose(lastRow); // another row: one selected row, one more click
     QTRY_COMPARE(raised(), 2);
-    QCOMPARE(list.itemIndex(), 97);
+    QCOMPARE(list.itemIndex(), lastRow);
     QCOMPARE(list.selectionModel()->selectedIndexes().size(), 1);
-    QCOMPARE(list.currentRow(), 97);
-    QVERIFY(!window_->dailyphu->isHidden());
+    QCOMPARE(list.currentRow(), lastRow);
+    QVERIFY(!window_->picture(locator::placeAt(lastRow)->region)->isHidden());
     // The selected row chosen again: a list box keeps it selected.
-    choose(97);
+    choose(lastRow);
     QTest::qWait(20);
-    QCOMPARE(list.itemIndex(), 97);
+    QCOMPARE(list.itemIndex(), lastRow);
     QCOMPARE(raised(), 2);
 }
 

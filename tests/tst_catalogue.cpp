@@ -6,7 +6,10 @@
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
+#include <numeric>
+#include <utility>
 
 using locator::MapView;
 using locator::PlaceEntry;
@@ -16,11 +19,38 @@ Q_DECLARE_METATYPE(locator::MapView)
 
 namespace {
 
-QList<int> rowsOf(MapView region)
+// The published places' rows, region by region: an independent cross-check
+// of the table. A place added after them keeps the rules every place keeps
+// (below), and needs no edit here.
+const QList<std::pair<MapView, QList<int>>> &publishedRows()
+{
+    static const QList<std::pair<MapView, QList<int>>> rows{
+        {MapView::kimquoc,
+         {6, 7, 9, 17, 18, 25, 27, 28, 35, 39, 40, 42, 44, 49, 50, 64, 66, 68, 72, 78, 79, 86, 87, 89, 92}},
+        {MapView::dongtong, {2, 3, 5, 10, 11, 16, 26, 30, 31, 33, 36, 37, 51, 58, 61, 67, 77, 80, 90, 95}},
+        {MapView::taytong,
+         {4, 8, 13, 14, 15, 19, 23, 24, 32, 43, 45, 46, 60, 63, 65, 71, 74, 76, 81, 82, 85, 88, 94, 96}},
+        {MapView::dailyphu, {0, 1, 20, 22, 34, 38, 56, 62, 73, 75, 83, 84, 91, 93, 97}},
+        {MapView::mongco, {12, 21, 29, 41, 47, 48, 52, 53, 54, 55, 57, 59, 69, 70}},
+    };
+    return rows;
+}
+
+// How many places were published: the catalogue's first rows.
+int publishedCount()
+{
+    int count = 0;
+    for (const auto &[region, rows] : publishedRows())
+        count += int(rows.size());
+    return count;
+}
+
+// The published rows of a region.
+QList<int> publishedRowsOf(MapView region)
 {
     QList<int> rows;
     for (const PlaceEntry &e : locator::placeCatalogue())
-        if (e.region == region)
+        if (e.region == region && e.index < publishedCount())
             rows << e.index;
     return rows;
 }
@@ -46,27 +76,26 @@ private slots:
 void TestCatalogue::rowsInIndexOrder()
 {
     const auto &cat = locator::placeCatalogue();
-    QCOMPARE(int(cat.size()), 98);
-    for (int i = 0; i < 98; ++i)
+    // The region lists name each published row once: the first rows.
+    QList<int> listed;
+    for (const auto &[region, rows] : publishedRows())
+        listed += rows;
+    std::sort(listed.begin(), listed.end());
+    QList<int> first(publishedCount());
+    std::iota(first.begin(), first.end(), 0);
+    QCOMPARE(listed, first);
+    // No published place is lost; places may follow them.
+    QVERIFY(int(cat.size()) >= publishedCount());
+    for (int i = 0; i < int(cat.size()); ++i)
         QCOMPARE(cat[size_t(i)].index, i);
 }
 
-// The region lists below are an independent cross-check of the table.
 void TestCatalogue::rowsPerRegion_data()
 {
     QTest::addColumn<MapView>("region");
     QTest::addColumn<QList<int>>("rows");
-    QTest::newRow("kimquoc") << MapView::kimquoc
-                             << QList<int>{6,  7,  9,  17, 18, 25, 27, 28, 35, 39, 40, 42, 44,
-                                           49, 50, 64, 66, 68, 72, 78, 79, 86, 87, 89, 92};
-    QTest::newRow("dongtong") << MapView::dongtong << QList<int>{2,  3,  5,  10, 11, 16, 26, 30, 31, 33,
-                                                                 36, 37, 51, 58, 61, 67, 77, 80, 90, 95};
-    QTest::newRow("taytong") << MapView::taytong << QList<int>{4,  8,  13, 14, 15, 19, 23, 24, 32, 43, 45, 46,
-                                                               60, 63, 65, 71, 74, 76, 81, 82, 85, 88, 94, 96};
-    QTest::newRow("dailyphu") << MapView::dailyphu
-                              << QList<int>{0, 1, 20, 22, 34, 38, 56, 62, 73, 75, 83, 84, 91, 93, 97};
-    QTest::newRow("mongco") << MapView::mongco
-                            << QList<int>{12, 21, 29, 41, 47, 48, 52, 53, 54, 55, 57, 59, 69, 70};
+    for (const auto &[region, rows] : publishedRows())
+        QTest::newRow(locator::mapViewName(region).data()) << region << rows;
     QTest::newRow("trangchu holds no place") << MapView::trangchu << QList<int>{};
 }
 
@@ -74,43 +103,52 @@ void TestCatalogue::rowsPerRegion()
 {
     QFETCH(MapView, region);
     QFETCH(QList<int>, rows);
-    QCOMPARE(rowsOf(region), rows);
+    QCOMPARE(publishedRowsOf(region), rows);
+    if (region == MapView::trangchu) // nor does any place added later
+        for (const PlaceEntry &e : locator::placeCatalogue())
+            QVERIFY(e.region != MapView::trangchu);
 }
 
 void TestCatalogue::rowsPerLevel()
 {
+    // The published places by level; every place has a level.
     const QMap<int, int> expected{{5, 8},  {15, 9}, {25, 10}, {35, 10}, {45, 9},  {55, 7},
                                   {65, 7}, {75, 7}, {85, 7},  {95, 8},  {105, 8}, {115, 8}};
+    QCOMPARE(std::accumulate(expected.cbegin(), expected.cend(), 0), publishedCount());
     static const QRegularExpression tag(QStringLiteral("^\\S.* \\((\\d+)\\)$"));
     QMap<int, int> counted;
     for (const PlaceEntry &e : locator::placeCatalogue()) {
         const auto m = tag.match(toQString(e.label));
         QVERIFY2(m.hasMatch(), qPrintable(toQString(e.label)));
-        ++counted[m.captured(1).toInt()];
+        if (e.index < publishedCount())
+            ++counted[m.captured(1).toInt()];
     }
     QCOMPARE(counted, expected);
 }
 
 void TestCatalogue::positionsInsideMapArea()
 {
-    int minLeft = INT_MAX, maxLeft = INT_MIN, minTop = INT_MAX, maxTop = INT_MIN;
+    const locator::Rect &map = locator::mapArea;
+    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
     for (const PlaceEntry &e : locator::placeCatalogue()) {
-        // The 65 x 65 box stays inside the map area (224, 72)-(1021, 603).
-        QVERIFY(e.left >= 224 && e.left + 65 <= 1021);
-        QVERIFY(e.top >= 72 && e.top + 65 <= 603);
-        minLeft = std::min(minLeft, e.left);
-        maxLeft = std::max(maxLeft, e.left);
-        minTop = std::min(minTop, e.top);
-        maxTop = std::max(maxTop, e.top);
+        // The marker's box stays inside the map area.
+        QVERIFY(e.left >= map.left && e.left + locator::markerSize <= map.right());
+        QVERIFY(e.top >= map.top && e.top + locator::markerSize <= map.bottom());
+        const locator::Point spot = locator::markerCentreOf(e);
+        minX = std::min(minX, spot.x);
+        maxX = std::max(maxX, spot.x);
+        minY = std::min(minY, spot.y);
+        maxY = std::max(maxY, spot.y);
     }
-    QCOMPARE(minLeft, 245);
-    QCOMPARE(maxLeft, 921);
-    QCOMPARE(minTop, 100);
-    QCOMPARE(maxTop, 536);
-    QCOMPARE(locator::placeAt(13)->left, 245);
-    QCOMPARE(locator::placeAt(70)->left, 921);
-    QCOMPARE(locator::placeAt(51)->top, 100);
-    QCOMPARE(locator::placeAt(10)->top, 536);
+    // The spots farthest out, in window client coordinates.
+    QCOMPARE(minX, 277);
+    QCOMPARE(maxX, 953);
+    QCOMPARE(minY, 132);
+    QCOMPARE(maxY, 568);
+    QCOMPARE(locator::markerCentreOf(*locator::placeAt(13)).x, 277);
+    QCOMPARE(locator::markerCentreOf(*locator::placeAt(70)).x, 953);
+    QCOMPARE(locator::markerCentreOf(*locator::placeAt(51)).y, 132);
+    QCOMPARE(locator::markerCentreOf(*locator::placeAt(10)).y, 568);
 }
 
 void TestCatalogue::labelsAndPositionsUnique()
@@ -121,8 +159,8 @@ void TestCatalogue::labelsAndPositionsUnique()
         labels.insert(toQString(e.label));
         positions.insert({e.left, e.top});
     }
-    QCOMPARE(labels.size(), 98);
-    QCOMPARE(positions.size(), 98);
+    QCOMPARE(labels.size(), locator::placeCount);
+    QCOMPARE(positions.size(), locator::placeCount);
 }
 
 void TestCatalogue::labelsAreNfc()
@@ -146,7 +184,7 @@ void TestCatalogue::labelCodeUnits_data()
     QTest::newRow("56 two spaces") << 56 << toQString(u"Mi\u00eau L\u0129nh  (95)");
     QTest::newRow("63 Qủy") << 63 << toQString(u"Phong \u0110\u00f4 Q\u1ee7y Th\u00e0nh (95)");
     QTest::newRow("0 first") << 0 << toQString(u"B\u00e1ch Hoa C\u1ed1c (25)");
-    QTest::newRow("97 last") << 97 << toQString(u"Xi V\u01b0u \u0110\u1ed9ng (105)");
+    QTest::newRow("last published") << publishedCount() - 1 << toQString(u"Xi V\u01b0u \u0110\u1ed9ng (105)");
 }
 
 void TestCatalogue::labelCodeUnits()
@@ -164,14 +202,16 @@ void TestCatalogue::placeAt_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("found");
     QTest::addColumn<MapView>("region");
-    QTest::addColumn<int>("left");
-    QTest::addColumn<int>("top");
-    QTest::newRow("-1 none") << -1 << false << MapView::trangchu << 0 << 0;
-    QTest::newRow("0 first") << 0 << true << MapView::dailyphu << 416 << 528;
-    QTest::newRow("97 last") << 97 << true << MapView::dailyphu << 882 << 472;
-    QTest::newRow("98 none") << 98 << false << MapView::trangchu << 0 << 0;
-    QTest::newRow("INT_MIN none") << INT_MIN << false << MapView::trangchu << 0 << 0;
-    QTest::newRow("INT_MAX none") << INT_MAX << false << MapView::trangchu << 0 << 0;
+    QTest::addColumn<QPoint>("spot"); // the marker's centre, in window client coordinates
+    QTest::newRow("-1 none") << -1 << false << MapView::trangchu << QPoint();
+    QTest::newRow("0 first") << 0 << true << MapView::dailyphu << QPoint(448, 560);
+    QTest::newRow("last published") << publishedCount() - 1 << true << MapView::dailyphu << QPoint(914, 504);
+    const PlaceEntry &last = locator::placeCatalogue().back();
+    QTest::newRow("last") << locator::placeCount - 1 << true << last.region
+                          << locator::toQPoint(locator::markerCentreOf(last));
+    QTest::newRow("one past the last none") << locator::placeCount << false << MapView::trangchu << QPoint();
+    QTest::newRow("INT_MIN none") << INT_MIN << false << MapView::trangchu << QPoint();
+    QTest::newRow("INT_MAX none") << INT_MAX << false << MapView::trangchu << QPoint();
 }
 
 void TestCatalogue::placeAt()
@@ -183,12 +223,13 @@ void TestCatalogue::placeAt()
     if (!found)
         return;
     QFETCH(MapView, region);
-    QFETCH(int, left);
-    QFETCH(int, top);
+    QFETCH(QPoint, spot);
     QCOMPARE(e->index, index);
     QCOMPARE(e->region, region);
-    QCOMPARE(e->left, left);
-    QCOMPARE(e->top, top);
+    // The row keeps the corner of the marker's box around its spot.
+    QCOMPARE(e->left, spot.x() - locator::markerCentre);
+    QCOMPARE(e->top, spot.y() - locator::markerCentre);
+    QCOMPARE(locator::toQPoint(locator::markerCentreOf(*e)), spot);
     QCOMPARE(locator::placeAt(index), e); // same answer every time
 }
 

@@ -9,6 +9,9 @@
 #include "controls/jpeg_image.h"
 #include "controls/unicode_list_box.h"
 #include "controls/web_label.h"
+#include "list_box.h"
+#include "main_window.h"
+#include "places.h"
 
 #include <QBitmap>
 #include <QScreen>
@@ -17,6 +20,7 @@
 #include <cmath>
 
 using namespace tracuu;
+using namespace tracuu::test;
 using locator::MapView;
 
 namespace {
@@ -28,7 +32,8 @@ qint64 difference(const QImage &a, const QImage &b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     return sum;
 }
@@ -48,8 +53,8 @@ private slots:
     void handCursorAtTheScreensScale();
 
 private:
-    QImage grab() const { return window_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    void select(int row);
+    QImage grab() const { return grabbed(*window_); }
+    void select(int row) { clickRow(*window_->listv, row); }
 
     std::unique_ptr<TForm1> window_;
     qreal ratio_ = 1;
@@ -64,10 +69,8 @@ void TestHighDpi::initTestCase()
 
 void TestHighDpi::init()
 {
-    window_ = std::make_unique<TForm1>();
-    window_->readDefinition(TFORM1());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_ = mainWindow();
+    QVERIFY(showExposed(*window_));
 }
 
 void TestHighDpi::cleanup()
@@ -75,38 +78,33 @@ void TestHighDpi::cleanup()
     window_.reset();
 }
 
-void TestHighDpi::select(int row)
-{
-    TTntListBox &list = *window_->listv;
-    list.scrollToItem(list.item(row));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
-}
-
 void TestHighDpi::layoutInLogicalPixels()
 {
-    QCOMPARE(window_->size(), QSize(1021, 603));
-    QCOMPARE(window_->trangchu->geometry(), QRect(224, 72, 797, 531));
+    QCOMPARE(window_->size(), clientSize());
+    QCOMPARE(window_->trangchu->geometry(), locator::toQRect(locator::mapArea));
     QCOMPARE(window_->listv->geometry(), QRect(0, 72, 217, 529));
     const QImage shot = grab();
-    QCOMPARE(shot.size(), QSize(qRound(1021 * ratio_), qRound(603 * ratio_)));
+    QCOMPARE(shot.size(), (QSizeF(clientSize()) * ratio_).toSize());
 }
 
 void TestHighDpi::mapsAtTheScreensScale()
 {
-    select(71); // Tam Hiệp Sạn Đạo, taytong; the disc is far from the corner compared
+    // Tam Hiệp Sạn Đạo: the disc is far from the corner compared.
+    const int row = rowOf(u"Tam Hiệp Sạn Đạo (105)");
+    select(row);
     const QImage shot = grab();
-    const QImage &map = static_cast<TJPEGImage *>(window_->taytong->picture().graphic())->image();
+    const QImage &map = decodedPicture(*window_, locator::placeAt(row)->region);
     // The map area's top-left 200 x 150 logical pixels, in device pixels.
-    const QRect area(qCeil(224 * ratio_), qCeil(72 * ratio_), qFloor(200 * ratio_), qFloor(150 * ratio_));
+    const locator::Rect &mapArea = locator::mapArea;
+    const QRect area(qCeil(mapArea.left * ratio_), qCeil(mapArea.top * ratio_), qFloor(200 * ratio_),
+                     qFloor(150 * ratio_));
     QImage seen = shot.copy(area);
     seen.setDevicePixelRatio(1);
-    const QSize device(qRound(797 * ratio_), qRound(531 * ratio_));
-    const QImage smooth = map.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                              .copy(QRect(area.topLeft() - QPoint(qRound(224 * ratio_), qRound(72 * ratio_)),
-                                          area.size()));
-    const QImage repeated = map.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                .copy(QRect(area.topLeft() - QPoint(qRound(224 * ratio_), qRound(72 * ratio_)),
-                                            area.size()));
+    const QSize device(qRound(mapArea.width * ratio_), qRound(mapArea.height * ratio_));
+    const QRect inMap(area.topLeft() - QPoint(qRound(mapArea.left * ratio_), qRound(mapArea.top * ratio_)),
+                      area.size());
+    const QImage smooth = map.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(inMap);
+    const QImage repeated = map.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation).copy(inMap);
     if (ratio_ == std::floor(ratio_)) {
         QCOMPARE(seen, repeated); // whole scales: every pixel repeated exactly
     } else {
@@ -119,24 +117,30 @@ void TestHighDpi::discOnItsPlace()
 {
     // The same map with the disc elsewhere is the reference for the pixels
     // under the disc.
-    select(97); // Xi Vưu Động, dailyphu, box at (882, 472)
+    const int elsewhere = rowOf(u"Xi Vưu Động (105)");
+    QCOMPARE(locator::placeAt(elsewhere)->region, locator::placeAt(0)->region); // dailyphu
+    QVERIFY(!markerBox(elsewhere).intersects(markerBox(0)));
+    select(elsewhere);
     const QImage reference = grab();
-    select(0); // Bách Hoa Cốc, dailyphu, box at (416, 528)
+    select(0); // Bách Hoa Cốc
     const QImage shot = grab();
-    const QPointF centre = QPointF(416 + 32.5, 528 + 32.5) * ratio_; // of the 65-pixel box
+    const QRectF box = QRectF(markerBox(0));
+    const QPointF centre = box.center() * ratio_;
+    const double inner = box.width() / 2 - 1, outer = box.width() / 2 + 1;
     int inverted = 0;
-    for (int y = qFloor(528 * ratio_); y < qCeil((528 + 65) * ratio_) && y < shot.height(); ++y)
-        for (int x = qFloor(416 * ratio_); x < qCeil((416 + 65) * ratio_); ++x) {
+    for (int y = qFloor(box.top() * ratio_); y < qCeil(box.bottom() * ratio_) && y < shot.height(); ++y)
+        for (int x = qFloor(box.left() * ratio_); x < qCeil(box.right() * ratio_); ++x) {
             const QRgb under = reference.pixel(x, y), seen = shot.pixel(x, y);
             const QRgb inverse = qRgb(255 - qRed(under), 255 - qGreen(under), 255 - qBlue(under));
             const double r = std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) / ratio_;
-            if (r <= 31.5)
+            if (r <= inner)
                 QCOMPARE(seen, inverse); // inside: inverted once
-            else if (r >= 33.5)
+            else if (r >= outer)
                 QCOMPARE(seen, under); // outside: untouched
             inverted += seen == inverse && seen != under;
         }
-    QVERIFY(inverted > 3000 * ratio_ * ratio_);
+    // A disc covers π/4 of its box: more than three quarters.
+    QVERIFY(inverted > box.width() * box.height() * 3 / 4 * ratio_ * ratio_);
 }
 
 void TestHighDpi::handCursorAtTheScreensScale_data()

@@ -3,8 +3,8 @@
 // paints, in every look a row takes, and a changed look must never show a
 // kept picture. Run on whole and fractional screen scales.
 #include "controls/list_row_delegate.h"
-#include "controls/unicode_list_box.h"
 #include "form_definition.h"
+#include "list_box.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -81,11 +81,7 @@ void TestListRows::copiesAreThePaintedPixels()
     const ControlDef &def = *TFORM1().control(QStringLiteral("listv"));
     QWidget window;
     window.resize(def.bounds.width() + 120, def.bounds.height());
-    auto *list = new TTntListBox(&window);
-    list->setGeometry(QRect(QPoint(0, 0), def.bounds.size()));
-    list->setItems(def.items);
-    list->setListFont(def.font);
-    list->setItemHeight(def.itemHeight);
+    TTntListBox *list = test::listBoxAsDefined(&window);
     auto *elsewhere = new QLineEdit(&window);
     elsewhere->setGeometry(def.bounds.width() + 10, 0, 100, 24);
     window.show();

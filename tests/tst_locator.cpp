@@ -1,11 +1,29 @@
 #include "locator.h"
+#include "places.h"
 
+#include <QPoint>
 #include <QStringList>
 #include <QTest>
 
 using locator::MapView;
+using tracuu::test::rowOf;
 
 namespace {
+
+// The corner of the marker's box around a spot on the map, where the
+// locator moves the marker.
+QPoint boxAround(int x, int y)
+{
+    return {x - locator::markerCentre, y - locator::markerCentre};
+}
+
+// The calls that move the marker's box around a spot, as the target
+// records them.
+QStringList moveAround(int x, int y)
+{
+    const QPoint corner = boxAround(x, y);
+    return {QStringLiteral("left %1").arg(corner.x()), QStringLiteral("top %1").arg(corner.y())};
+}
 
 // Records the calls in order and keeps the state they would leave on screen.
 class RecordingTarget : public locator::LocatorTarget {
@@ -13,7 +31,8 @@ public:
     QStringList calls;
     locator::ViewState views;
     bool markerVisible = false;
-    int left = 224, top = 72;
+    // Where the window's definition puts the marker.
+    int left = locator::mapArea.left, top = locator::mapArea.top;
 
     void showMarker() override
     {
@@ -53,12 +72,14 @@ void TestLocator::decisions_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("0 Bách Hoa Cốc") << 0 << QStringList{"show", "region dailyphu", "left 416", "top 528"};
-    QTest::newRow("97 Xi Vưu Động") << 97 << QStringList{"show", "region dailyphu", "left 882", "top 472"};
-    QTest::newRow("10 Cổ Lãng Dữ") << 10 << QStringList{"show", "region dongtong", "left 640", "top 536"};
-    QTest::newRow("71 Tam Hiệp Sạn Đạo") << 71 << QStringList{"show", "region taytong", "left 704", "top 272"};
+    QTest::newRow("0 Bách Hoa Cốc") << 0 << QStringList{"show", "region dailyphu"} + moveAround(448, 560);
+    QTest::newRow("Xi Vưu Động") << rowOf(u"Xi Vưu Động (105)")
+                                 << QStringList{"show", "region dailyphu"} + moveAround(914, 504);
+    QTest::newRow("10 Cổ Lãng Dữ") << 10 << QStringList{"show", "region dongtong"} + moveAround(672, 568);
+    QTest::newRow("Tam Hiệp Sạn Đạo") << rowOf(u"Tam Hiệp Sạn Đạo (105)")
+                                      << QStringList{"show", "region taytong"} + moveAround(736, 304);
     QTest::newRow("-1 nothing selected") << -1 << QStringList{"show"};
-    QTest::newRow("98 out of range") << 98 << QStringList{"show"};
+    QTest::newRow("one past the last: out of range") << locator::placeCount << QStringList{"show"};
 }
 
 void TestLocator::decisions()
@@ -76,19 +97,19 @@ void TestLocator::sequenceOfSelections()
     RecordingTarget t;
     locator::locate(0, t);
     QCOMPARE(t.views.current(), MapView::dailyphu);
-    QCOMPARE(QPoint(t.left, t.top), QPoint(416, 528));
-    locator::locate(97, t);
+    QCOMPARE(QPoint(t.left, t.top), boxAround(448, 560));
+    locator::locate(rowOf(u"Xi Vưu Động (105)"), t); // the same map
     QCOMPARE(t.views.current(), MapView::dailyphu);
-    QCOMPARE(QPoint(t.left, t.top), QPoint(882, 472));
+    QCOMPARE(QPoint(t.left, t.top), boxAround(914, 504));
     locator::locate(10, t);
     QCOMPARE(t.views.current(), MapView::dongtong);
     QVERIFY(!t.views.isVisible(MapView::dailyphu));
-    QCOMPARE(QPoint(t.left, t.top), QPoint(640, 536));
+    QCOMPARE(QPoint(t.left, t.top), boxAround(672, 568));
     // The same index again, however often, leaves the same state.
     for (int i = 0; i < 3; ++i) {
         locator::locate(10, t);
         QCOMPARE(t.views.current(), MapView::dongtong);
-        QCOMPARE(QPoint(t.left, t.top), QPoint(640, 536));
+        QCOMPARE(QPoint(t.left, t.top), boxAround(672, 568));
     }
     QVERIFY(t.markerVisible);
 }
@@ -99,20 +120,20 @@ void TestLocator::noSelectionBeforeAnyPlace()
     QCOMPARE(locator::locate(-1, t), nullptr);
     QVERIFY(t.markerVisible);
     QCOMPARE(t.views.current(), MapView::trangchu); // the overview still covers it
-    QCOMPARE(QPoint(t.left, t.top), QPoint(224, 72));
+    QCOMPARE(QPoint(t.left, t.top), QPoint(locator::mapArea.left, locator::mapArea.top));
     locator::locate(0, t);
     QCOMPARE(t.views.current(), MapView::dailyphu);
-    QCOMPARE(QPoint(t.left, t.top), QPoint(416, 528));
+    QCOMPARE(QPoint(t.left, t.top), boxAround(448, 560));
 }
 
 void TestLocator::noSelectionAfterAPlace()
 {
     RecordingTarget t;
-    locator::locate(71, t);
+    locator::locate(rowOf(u"Tam Hiệp Sạn Đạo (105)"), t);
     locator::locate(-1, t);
     QVERIFY(t.markerVisible);
     QCOMPARE(t.views.current(), MapView::taytong);
-    QCOMPARE(QPoint(t.left, t.top), QPoint(704, 272));
+    QCOMPARE(QPoint(t.left, t.top), boxAround(736, 304));
 }
 
 QTEST_GUILESS_MAIN(TestLocator)

@@ -1,5 +1,6 @@
-// The main window as built from its definition: its settings, the ways a
-// place is selected, what is painted, and when pictures are decoded.
+// The main window as built from its definition: its settings, what every
+// way of selecting a place shows, what is painted, and when pictures are
+// decoded. The list's own behaviour is tst_list_box's.
 #include "Unit1.h"
 #include "control_layer.h"
 #include "controls/image_control.h"
@@ -8,10 +9,10 @@
 #include "controls/unicode_label.h"
 #include "controls/unicode_list_box.h"
 #include "controls/web_label.h"
+#include "list_box.h"
+#include "main_window.h"
+#include "places.h"
 
-#include "locator_qt.h"
-
-#include <QInputMethodEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -19,39 +20,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace tracuu;
+using namespace tracuu::test;
 using locator::MapView;
 
 Q_DECLARE_METATYPE(tracuu::ControlKind)
-Q_DECLARE_METATYPE(locator::MapView)
 
 namespace {
-
-struct Keystroke {
-    int key;      // Qt::Key, or 0 for a character
-    QString text; // the character typed
-    qint64 at;    // milliseconds on the injected clock
-};
-
-// Key presses carrying any Unicode text, as a keyboard layout would send.
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(w, &release);
-    }
-}
-
-// A click on a list row.
-struct RowClick {
-    int row;
-    Qt::MouseButton button;
-    Qt::KeyboardModifiers modifiers;
-};
 
 // WCAG's relative luminance of a colour and contrast ratio of two.
 double luminance(QRgb c)
@@ -89,8 +67,6 @@ double textContrast(const QImage &area)
 }
 
 } // namespace
-Q_DECLARE_METATYPE(QList<Keystroke>)
-Q_DECLARE_METATYPE(QList<RowClick>)
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -107,20 +83,9 @@ private slots:
     void startState();
     void legibleOnADarkDesktop();
 
-    void mouseSelection_data();
-    void mouseSelection();
-    void mouseButtons_data();
-    void mouseButtons();
-    void navigationKeys_data();
-    void navigationKeys();
-    void typeAhead_data();
-    void typeAhead();
-    void typeAheadBringsTheRowIntoView();
-    void inputMethodTyping();
-    void inputMethodsStayEnabled();
-    void inputMethodResendIsOneWord();
-    void compositionIsShown();
-    void selectionFromCodeRaisesNothing();
+    void userSelectionShowsThePlace_data();
+    void userSelectionShowsThePlace();
+    void selectionFromCodeShowsNothing();
     void focusStaysOnTheList();
 
     void regionOperationsTouchOnlyWhatChanges();
@@ -133,9 +98,10 @@ private slots:
     void closingDeletesTheWindow();
 
 private:
-    QImage grab() const { return window_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    void select(int index);
-    const QImage &decodedPicture(MapView view) const;
+    QImage grab() const { return grabbed(*window_); }
+    // As the mouse would: a click on the row.
+    void select(int index) { clickRow(*window_->listv, index); }
+    const QImage &decodedPicture(MapView view) const { return test::decodedPicture(*window_, view); }
 
     std::unique_ptr<TForm1> window_;
     // The list's click events; the window handles them as it binds them.
@@ -151,13 +117,11 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    window_ = std::make_unique<TForm1>();
-    window_->readDefinition(TFORM1());
+    window_ = mainWindow();
     clickSpy_ = std::make_unique<QSignalSpy>(window_->listv, &TTntListBox::OnClick);
     now_ = 10'000;
     window_->listv->setClock([this] { return now_; });
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(showExposed(*window_));
 }
 
 void TestMainWindow::cleanup()
@@ -166,25 +130,11 @@ void TestMainWindow::cleanup()
     window_.reset();
 }
 
-void TestMainWindow::select(int index)
-{
-    // As the mouse would: a click on the row.
-    QListWidgetItem *item = window_->listv->item(index);
-    window_->listv->scrollToItem(item);
-    QTest::mouseClick(window_->listv->viewport(), Qt::LeftButton, {},
-                      window_->listv->visualItemRect(item).center());
-}
-
-const QImage &TestMainWindow::decodedPicture(MapView view) const
-{
-    return static_cast<TJPEGImage *>(window_->picture(view)->picture().graphic())->image();
-}
-
 void TestMainWindow::windowSettings()
 {
     TForm1 &w = *window_;
-    QCOMPARE(w.windowTitle(), QStringLiteral("Tra Cuu Dia Diem Van Duc _ vanduc.example"));
-    QCOMPARE(w.size(), QSize(1021, 603));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tra Cuu Dia Diem Van Duc _ ") + latin1(publisherDomain()));
+    QCOMPARE(w.size(), clientSize());
     QCOMPARE(w.minimumSize(), w.maximumSize()); // not resizable
     const Qt::WindowFlags f = w.windowFlags();
     QVERIFY(f.testFlag(Qt::WindowSystemMenuHint));
@@ -207,13 +157,14 @@ void TestMainWindow::controls_data()
     QTest::addColumn<ControlKind>("kind");
     QTest::addColumn<QRect>("bounds");
     QTest::addColumn<bool>("visible");
-    const QRect map(224, 72, 797, 531);
+    const QRect map = locator::toQRect(locator::mapArea);
     QTest::newRow("1 dailyphu") << "dailyphu" << ControlKind::TImage << map << false;
     QTest::newRow("2 mongco") << "mongco" << ControlKind::TImage << map << false;
     QTest::newRow("3 taytong") << "taytong" << ControlKind::TImage << map << false;
     QTest::newRow("4 dongtong") << "dongtong" << ControlKind::TImage << map << false;
     QTest::newRow("5 kimquoc") << "kimquoc" << ControlKind::TImage << map << false;
-    QTest::newRow("6 tron") << "tron" << ControlKind::TShape << QRect(224, 72, 65, 65) << false;
+    QTest::newRow("6 tron") << "tron" << ControlKind::TShape
+                            << QRect(map.topLeft(), QSize(locator::markerSize, locator::markerSize)) << false;
     QTest::newRow("7 trangchu") << "trangchu" << ControlKind::TImage << map << true;
     QTest::newRow("8 TntLabel1") << "TntLabel1" << ControlKind::TTntLabel << QRect(189, 16, 626, 51) << true;
     QTest::newRow("9 VrWebLabel1") << "VrWebLabel1" << ControlKind::TVrWebLabel << QRect(816, 0, 201, 25)
@@ -265,7 +216,8 @@ void TestMainWindow::markerAndLabelSettings()
     QCOMPARE(tron.pen().style, PenStyle::psSolid);
     QCOMPARE(tron.brush().color, TColor::clWhite);
     QCOMPARE(tron.brush().style, BrushStyle::bsSolid);
-    QCOMPARE(TShape::ellipseRect(QSize(65, 65), 3, true), QRect(1, 1, 63, 63));
+    const int side = locator::markerSize;
+    QCOMPARE(TShape::ellipseRect(QSize(side, side), 3, true), QRect(1, 1, side - 2, side - 2));
 
     const TTntLabel &title = *window_->TntLabel1;
     QCOMPARE(title.caption(), QStringLiteral("TRA CỨU ĐỊA ĐIỂM VẠN DỰC"));
@@ -282,7 +234,7 @@ void TestMainWindow::markerAndLabelSettings()
 void TestMainWindow::listSettings()
 {
     TTntListBox &list = *window_->listv;
-    QCOMPARE(list.count(), 98);
+    QCOMPARE(list.count(), locator::placeCount);
     for (const locator::PlaceEntry &e : locator::placeCatalogue())
         QCOMPARE(list.item(e.index)->text(), locator::toQString(e.label));
     QVERIFY(!list.isSortingEnabled());
@@ -303,7 +255,7 @@ void TestMainWindow::startState()
     for (MapView v : locator::regionViews)
         QVERIFY(w.picture(v)->isHidden());
     QVERIFY(w.tron->isHidden());
-    QCOMPARE(w.tron->pos(), QPoint(224, 72));
+    QCOMPARE(w.tron->pos(), locator::toQRect(locator::mapArea).topLeft());
     QCOMPARE(w.listv->itemIndex(), -1);
     QVERIFY(!w.listv->currentIndex().isValid()); // no current row either
     QCOMPARE(w.listv->verticalScrollBar()->value(), 0);
@@ -321,13 +273,12 @@ void TestMainWindow::legibleOnADarkDesktop()
     dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
     QApplication::setPalette(dark);
 
-    TForm1 w;
-    w.readDefinition(TFORM1());
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const std::unique_ptr<TForm1> window = mainWindow();
+    TForm1 &w = *window;
+    QVERIFY(showExposed(w));
     TTntListBox &list = *w.listv;
     list.setItemIndex(2);
-    const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = grabbed(w);
     auto area = [&](QRect r) { return shot.copy(r); };
     auto inList = [&](int row) {
         const QRect r = list.visualItemRect(list.item(row));
@@ -347,165 +298,32 @@ void TestMainWindow::legibleOnADarkDesktop()
     QVERIFY(luminance(barImage.pixel(barImage.width() / 2, barImage.height() - 30)) > 0.5);
 }
 
-void TestMainWindow::mouseSelection_data()
+void TestMainWindow::userSelectionShowsThePlace_data()
 {
-    QTest::addColumn<QList<int>>("rows");
-    QTest::addColumn<int>("clicks");
-    QTest::addColumn<MapView>("region");
-    QTest::newRow("first row") << QList<int>{0} << 1 << MapView::dailyphu;
-    QTest::newRow("two rows") << QList<int>{0, 10} << 2 << MapView::dongtong;
-    QTest::newRow("the same row twice") << QList<int>{71, 71} << 1 << MapView::taytong;
-    QTest::newRow("last row") << QList<int>{97} << 1 << MapView::dailyphu;
+    addUserSelectionRows();
 }
 
-void TestMainWindow::mouseSelection()
+// Every way the user selects a row shows the row's place: its region's map
+// and the marker on it; where nothing is selected the overview stays.
+void TestMainWindow::userSelectionShowsThePlace()
 {
-    QFETCH(QList<int>, rows);
+    QFETCH(QList<ListInput>, inputs);
+    QFETCH(int, row);
     QFETCH(int, clicks);
-    QFETCH(MapView, region);
-    for (int r : rows)
-        select(r);
-    QCOMPARE(raised(), clicks);
-    QCOMPARE(clickSpy_->last().at(0).value<QObject *>(), window_->listv); // the sender
-    const locator::PlaceEntry *e = locator::placeAt(rows.last());
-    QCOMPARE(window_->listv->itemIndex(), rows.last());
-    QVERIFY(!window_->picture(region)->isHidden());
-    QVERIFY(window_->trangchu->isHidden());
-    QVERIFY(!window_->tron->isHidden());
-    QCOMPARE(window_->tron->pos(), QPoint(e->left, e->top));
-}
-
-void TestMainWindow::mouseButtons_data()
-{
-    QTest::addColumn<QList<RowClick>>("clicks");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("raised");
-    const Qt::MouseButton L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
-    const Qt::KeyboardModifiers none = Qt::NoModifier;
-    QTest::newRow("right button selects nothing") << QList<RowClick>{{5, R, none}} << -1 << 0;
-    QTest::newRow("middle button selects nothing") << QList<RowClick>{{5, M, none}} << -1 << 0;
-    QTest::newRow("right button keeps the row") << QList<RowClick>{{3, L, none}, {5, R, none}} << 3 << 1;
-    QTest::newRow("middle button keeps the row") << QList<RowClick>{{3, L, none}, {5, M, none}} << 3 << 1;
-    QTest::newRow("Ctrl+click on the selected row")
-        << QList<RowClick>{{3, L, none}, {3, L, Qt::ControlModifier}} << 3 << 1;
-    QTest::newRow("Shift+click on the selected row")
-        << QList<RowClick>{{3, L, none}, {3, L, Qt::ShiftModifier}} << 3 << 1;
-    QTest::newRow("Ctrl+click on another row selects it")
-        << QList<RowClick>{{3, L, none}, {8, L, Qt::ControlModifier}} << 8 << 2;
-    QTest::newRow("Shift+click on another row selects only it")
-        << QList<RowClick>{{3, L, none}, {8, L, Qt::ShiftModifier}} << 8 << 2;
-}
-
-void TestMainWindow::mouseButtons()
-{
-    QFETCH(QList<RowClick>, clicks);
-    QFETCH(int, index);
-    QFETCH(int, raised);
     TTntListBox &list = *window_->listv;
-    for (const RowClick &click : clicks) {
-        const QPoint at = list.visualItemRect(list.item(click.row)).center();
-        QTest::mouseClick(list.viewport(), click.button, click.modifiers, at);
-    }
-    QCOMPARE(list.itemIndex(), index);
-    QCOMPARE(list.selectionModel()->selectedIndexes().size(), index < 0 ? 0 : 1);
-    QCOMPARE(this->raised(), raised);
-    QCOMPARE(window_->trangchu->isHidden(), index >= 0);
-}
-
-void TestMainWindow::navigationKeys_data()
-{
-    QTest::addColumn<QList<int>>("keys");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("clicks");
-    QTest::newRow("Down from nothing") << QList<int>{Qt::Key_Down} << 0 << 1;
-    QTest::newRow("Down Down") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 1 << 2;
-    QTest::newRow("End") << QList<int>{Qt::Key_End} << 97 << 1;
-    QTest::newRow("End Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << 0 << 2;
-    QTest::newRow("End Up") << QList<int>{Qt::Key_End, Qt::Key_Up} << 96 << 2;
-    QTest::newRow("Up on the first row") << QList<int>{Qt::Key_Home, Qt::Key_Up} << 0 << 1;
-    QTest::newRow("Down on the last row") << QList<int>{Qt::Key_End, Qt::Key_Down} << 97 << 1;
-    QTest::newRow("Page Down Page Up") << QList<int>{Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageUp} << 0 << 3;
-    // A page is what the list's height shows: from no row, the first page
-    // ends on Dược Vương Động (65).
-    QTest::newRow("Page Down from nothing") << QList<int>{Qt::Key_PageDown} << 28 << 1;
-    QTest::newRow("Right from nothing") << QList<int>{Qt::Key_Right} << 0 << 1;
-    QTest::newRow("Right Right Left") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << 0 << 3;
-    QTest::newRow("Left on the first row") << QList<int>{Qt::Key_Home, Qt::Key_Left} << 0 << 1;
-    QTest::newRow("End Left") << QList<int>{Qt::Key_End, Qt::Key_Left} << 96 << 2;
-    QTest::newRow("Right on the last row") << QList<int>{Qt::Key_End, Qt::Key_Right} << 97 << 1;
-}
-
-void TestMainWindow::navigationKeys()
-{
-    QFETCH(QList<int>, keys);
-    QFETCH(int, index);
-    QFETCH(int, clicks);
-    QTRY_VERIFY(window_->listv->hasFocus());
-    int lastIndex = -1;
-    for (int k : keys) {
-        QTest::keyClick(window_->listv, Qt::Key(k));
-        if (k == Qt::Key_PageDown) {
-            QVERIFY(window_->listv->itemIndex() > lastIndex + 1); // a page at a time
-        }
-        lastIndex = window_->listv->itemIndex();
-    }
-    QCOMPARE(window_->listv->itemIndex(), index);
-    QCOMPARE(raised(), clicks);
-    const locator::PlaceEntry *e = locator::placeAt(index);
-    QVERIFY(!window_->picture(e->region)->isHidden());
-    QCOMPARE(window_->tron->pos(), QPoint(e->left, e->top));
-}
-
-void TestMainWindow::typeAhead_data()
-{
-    QTest::addColumn<QList<Keystroke>>("strokes");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("clicks");
-    const int bs = Qt::Key_Backspace;
-    QTest::newRow("t selects the first label with it") << QList<Keystroke>{{0, "t", 0}} << 71 << 1;
-    QTest::newRow("tt within half a second matches nothing")
-        << QList<Keystroke>{{0, "t", 0}, {0, "t", 200}} << 71 << 1;
-    QTest::newRow("t again after half a second") << QList<Keystroke>{{0, "t", 0}, {0, "t", 500}} << 71 << 2;
-    QTest::newRow("Backspace with an empty prefix") << QList<Keystroke>{{bs, "", 0}} << 0 << 1;
-    QTest::newRow("Backspace back to one letter")
-        << QList<Keystroke>{{0, "t", 0}, {0, "i", 100}, {bs, "", 200}} << 71 << 3;
-    QTest::newRow("Backspace to empty selects row 0") << QList<Keystroke>{{0, "x", 0}, {bs, "", 100}} << 0 << 2;
-    QTest::newRow("no label begins with z") << QList<Keystroke>{{0, "z", 0}} << -1 << 0;
-    QTest::newRow("a prefix ignoring case") << QList<Keystroke>{{0, "P", 0}, {0, "H", 100}} << 63 << 2;
-    QTest::newRow("hoa finds the first of Hoa and Hòa")
-        << QList<Keystroke>{{0, "h", 0}, {0, "o", 100}, {0, "a", 200}} << 35 << 3;
-    QTest::newRow("lower-case đ") << QList<Keystroke>{{0, "đ", 0}} << 17 << 1;
-    // Letters compare as typed: "co" begins no label, so the row "c" found stays.
-    QTest::newRow("co leaves the row of c") << QList<Keystroke>{{0, "c", 0}, {0, "o", 100}} << 6 << 1;
-    QTest::newRow("cô finds Cô") << QList<Keystroke>{{0, "c", 0}, {0, "ô", 100}} << 11 << 2;
-    QTest::newRow("d finds Dược, not Đại") << QList<Keystroke>{{0, "d", 0}} << 28 << 1;
-    QTest::newRow("hò is not hoa") << QList<Keystroke>{{0, "h", 0}, {0, "ò", 100}, {0, "a", 200}} << 36 << 3;
-    QTest::newRow("a space counts") << QList<Keystroke>{{0, "m", 0},   {0, "i", 100}, {0, "ê", 200},
-                                                        {0, "u", 300}, {0, " ", 400}, {0, "l", 499}}
-                                    << 56 << 6;
-    QTest::newRow("the clock runs from the last key") // "thi": Thiên Long Tự
-        << QList<Keystroke>{{0, "t", 0}, {0, "h", 400}, {0, "i", 800}} << 84 << 3;
-}
-
-void TestMainWindow::typeAhead()
-{
-    QFETCH(QList<Keystroke>, strokes);
-    QFETCH(int, index);
-    QFETCH(int, clicks);
-    QTRY_VERIFY(window_->listv->hasFocus());
+    QTRY_VERIFY(list.hasFocus());
     const qint64 start = now_;
-    for (const Keystroke &s : strokes) {
-        now_ = start + s.at;
-        if (s.key)
-            QTest::keyClick(window_->listv, Qt::Key(s.key));
-        else
-            typeText(window_->listv, s.text);
+    for (const ListInput &input : inputs) {
+        now_ = start + input.at;
+        send(list, input);
     }
-    QCOMPARE(window_->listv->itemIndex(), index);
+    QCOMPARE(list.itemIndex(), row);
     QCOMPARE(raised(), clicks);
-    if (index >= 0) {
-        const locator::PlaceEntry *e = locator::placeAt(index);
+    if (row >= 0) {
+        const locator::PlaceEntry *e = locator::placeAt(row);
         QVERIFY(!window_->picture(e->region)->isHidden());
+        QVERIFY(window_->trangchu->isHidden());
+        QVERIFY(!window_->tron->isHidden());
         QCOMPARE(window_->tron->pos(), QPoint(e->left, e->top));
     } else {
         QVERIFY(!window_->trangchu->isHidden());
@@ -513,126 +331,7 @@ void TestMainWindow::typeAhead()
     }
 }
 
-void TestMainWindow::typeAheadBringsTheRowIntoView()
-{
-    TTntListBox &list = *window_->listv;
-    typeText(&list, QStringLiteral("t")); // row 71, scrolled into view
-    QCOMPARE(list.itemIndex(), 71);
-    list.verticalScrollBar()->setValue(0); // the wheel or the scroll bar takes it away
-    QVERIFY(!list.viewport()->rect().contains(list.visualItemRect(list.item(71))));
-    now_ += TypeAhead::resetMs;
-    typeText(&list, QStringLiteral("t")); // the same row, current already
-    QCOMPARE(list.itemIndex(), 71);
-    QCOMPARE(raised(), 2);
-    QVERIFY(list.viewport()->rect().contains(list.visualItemRect(list.item(71))));
-}
-
-void TestMainWindow::inputMethodTyping()
-{
-    // One committed word selects one row and raises one click.
-    QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("Đô"));
-    QCoreApplication::sendEvent(window_->listv, &commit);
-    QCOMPARE(window_->listv->itemIndex(), 21); // "Đôn Hòang Cổ Thành (105)"
-    QCOMPARE(raised(), 1);
-}
-
-namespace {
-
-void commit(QWidget *w, const QString &text)
-{
-    QInputMethodEvent e;
-    e.setCommitString(text);
-    QCoreApplication::sendEvent(w, &e);
-}
-
-void compose(QWidget *w, const QString &preedit)
-{
-    QInputMethodEvent e(preedit, {});
-    QCoreApplication::sendEvent(w, &e);
-}
-
-bool inputMethodsEnabled(QWidget *w)
-{
-    QInputMethodQueryEvent query(Qt::ImEnabled);
-    QCoreApplication::sendEvent(w, &query);
-    return w->testAttribute(Qt::WA_InputMethodEnabled) && query.value(Qt::ImEnabled).toBool();
-}
-
-} // namespace
-
-void TestMainWindow::inputMethodsStayEnabled()
-{
-    TTntListBox &list = *window_->listv;
-    QTRY_VERIFY(list.hasFocus());
-    QVERIFY(inputMethodsEnabled(&list));
-    // Row changes of every kind, and the focus leaving and coming back.
-    select(4);
-    QVERIFY(inputMethodsEnabled(&list));
-    QTest::keyClick(&list, Qt::Key_Down);
-    QTest::keyClick(&list, Qt::Key_End);
-    QVERIFY(inputMethodsEnabled(&list));
-    list.clearFocus();
-    list.setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(list.hasFocus());
-    QVERIFY(inputMethodsEnabled(&list));
-    now_ += TypeAhead::resetMs;
-    commit(&list, QStringLiteral("cô "));
-    QCOMPARE(list.itemIndex(), 11);
-    QVERIFY(inputMethodsEnabled(&list));
-}
-
-void TestMainWindow::inputMethodResendIsOneWord()
-{
-    TTntListBox &list = *window_->listv;
-    // An input method that sends its word again when the current row
-    // changes under it, as some do when the view resets the input context.
-    bool resent = false;
-    connect(&list, &TTntListBox::OnClick, this, [&] {
-        if (!resent) {
-            resent = true;
-            commit(&list, QStringLiteral("cô "));
-        }
-    });
-    commit(&list, QStringLiteral("cô "));
-    QCOMPARE(list.itemIndex(), 11);
-    QCOMPARE(raised(), 1);
-    // The prefix holds the word once: "cô t" still begins Cô Tô Thủy Tạ.
-    now_ += 100;
-    typeText(&list, QStringLiteral("t"));
-    QCOMPARE(list.itemIndex(), 11);
-    QCOMPARE(raised(), 2);
-}
-
-void TestMainWindow::compositionIsShown()
-{
-    TTntListBox &list = *window_->listv;
-    QWidget *overlay = list.compositionOverlay();
-    QVERIFY(overlay->isHidden());
-    typeText(&list, QStringLiteral("đ")); // a typed letter shows nothing extra
-    QVERIFY(overlay->isHidden());
-    compose(&list, QStringLiteral("ô"));
-    QCOMPARE(list.compositionText(), QStringLiteral("đô"));
-    QVERIFY(overlay->isVisible());
-    QCOMPARE(list.accessibleDescription(), QStringLiteral("đô"));
-    QVERIFY(list.viewport()->rect().contains(overlay->geometry()));
-    QCOMPARE(overlay->geometry().bottom(), list.viewport()->rect().bottom());
-    // The word committed: the overlay goes.
-    commit(&list, QStringLiteral("ô"));
-    QVERIFY(overlay->isHidden());
-    QCOMPARE(list.accessibleDescription(), QString());
-    QCOMPARE(list.itemIndex(), 21);
-    // A word still being composed when the prefix is reset loses the prefix.
-    compose(&list, QStringLiteral("n"));
-    QCOMPARE(list.compositionText(), QStringLiteral("đôn"));
-    now_ += TypeAhead::resetMs;
-    QTRY_COMPARE(list.compositionText(), QStringLiteral("n"));
-    QTRY_COMPARE(list.accessibleDescription(), QStringLiteral("n"));
-    compose(&list, QString());
-    QVERIFY(overlay->isHidden());
-}
-
-void TestMainWindow::selectionFromCodeRaisesNothing()
+void TestMainWindow::selectionFromCodeShowsNothing()
 {
     window_->listv->setItemIndex(5);
     QCOMPARE(window_->listv->itemIndex(), 5);
@@ -684,7 +383,7 @@ void TestMainWindow::regionOperationsTouchOnlyWhatChanges()
     QCOMPARE(shows, 2);
     QCOMPARE(hides, 2);
     QVERIFY(w.tron->isHidden()); // the operations never touch the marker
-    QCOMPARE(w.tron->pos(), QPoint(224, 72));
+    QCOMPARE(w.tron->pos(), locator::toQRect(locator::mapArea).topLeft());
     int visible = 0;
     for (MapView v : locator::allMapViews)
         visible += !w.picture(v)->isHidden();
@@ -715,7 +414,7 @@ void TestMainWindow::picturesAreNeverUnderTheMouse()
 void TestMainWindow::overviewCoversTheMarker()
 {
     const QImage before = grab();
-    QCOMPARE(before.copy(224, 72, 797, 531), decodedPicture(MapView::trangchu));
+    QCOMPARE(before.copy(locator::toQRect(locator::mapArea)), decodedPicture(MapView::trangchu));
     // Nothing selected: the marker shows, under the overview.
     window_->listvClick(window_->listv);
     QVERIFY(!window_->tron->isHidden());
@@ -724,28 +423,32 @@ void TestMainWindow::overviewCoversTheMarker()
 
 void TestMainWindow::markerInvertsTheMapOnce()
 {
-    select(0); // Bách Hoa Cốc: dailyphu, marker box at (416, 528)
+    select(0); // Bách Hoa Cốc
     const QImage shot = grab();
-    const QImage &map = decodedPicture(MapView::dailyphu);
-    const QPoint box(416, 528);
+    const QImage &map = decodedPicture(locator::placeAt(0)->region);
+    const QPoint box = markerBox(0).topLeft();
+    const QPoint mapCorner = locator::toQRect(locator::mapArea).topLeft();
+    // Pixels are tested at their middles; the disc is as wide as the box.
+    const double inner = locator::markerSize / 2.0 - 1, outer = locator::markerSize / 2.0 + 1;
     int inverted = 0;
-    for (int y = 0; y < 65; ++y) {
-        for (int x = 0; x < 65; ++x) {
+    for (int y = 0; y < locator::markerSize; ++y) {
+        for (int x = 0; x < locator::markerSize; ++x) {
             const QPoint win = box + QPoint(x, y);
-            if (win.y() >= 603)
+            if (win.y() >= locator::clientHeight)
                 continue;
-            const QRgb under = map.pixel(win - QPoint(224, 72));
+            const QRgb under = map.pixel(win - mapCorner);
             const QRgb seen = shot.pixel(win);
             const QRgb inv = qRgb(255 - qRed(under), 255 - qGreen(under), 255 - qBlue(under));
-            const double dx = x - 32, dy = y - 32;
-            if (dx * dx + dy * dy <= 31.5 * 31.5)
+            const double dx = x - locator::markerCentre, dy = y - locator::markerCentre;
+            if (dx * dx + dy * dy <= inner * inner)
                 QCOMPARE(seen, inv); // inside the disc: inverted once
-            else if (dx * dx + dy * dy >= 33.5 * 33.5)
+            else if (dx * dx + dy * dy >= outer * outer)
                 QCOMPARE(seen, under); // outside: untouched
             inverted += seen == inv && seen != under;
         }
     }
-    QVERIFY(inverted > 3000);
+    // A disc covers π/4 of its box: more than three quarters.
+    QVERIFY(inverted > locator::markerSize * locator::markerSize * 3 / 4);
     // Exactly the disc is inverted, rim included: a circle inset by half the
     // pen (in whole pixels) and as wide as the box less the pen plus one,
     // its outline centred on its edge, so that the disc reaches a real half
@@ -764,7 +467,7 @@ void TestMainWindow::markerInvertsTheMapOnce()
     for (int y = 0; y < locator::markerSize; ++y)
         for (int x = 0; x < locator::markerSize; ++x) {
             const QPoint win = box + QPoint(x, y);
-            const QRgb under = map.pixel(win - QPoint(locator::mapArea.left, locator::mapArea.top));
+            const QRgb under = map.pixel(win - mapCorner);
             const bool isInverted = shot.pixel(win) != under;
             if (isInverted != (expected.pixel(x, y) == qRgb(0, 0, 0)))
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) of the marker's box is %3")
@@ -773,7 +476,8 @@ void TestMainWindow::markerInvertsTheMapOnce()
                                      .arg(isInverted ? "inverted" : "not inverted")));
         }
     // The rest of the map area is the picture itself.
-    QCOMPARE(shot.pixel(300, 100), map.pixel(300 - 224, 100 - 72));
+    const QPoint onTheMap(300, 100);
+    QCOMPARE(shot.pixel(onTheMap), map.pixel(onTheMap - mapCorner));
     // A repaint paints the picture first, so the inversion never builds up.
     window_->update();
     QCOMPARE(grab(), shot);
@@ -783,9 +487,7 @@ void TestMainWindow::markerInvertsTheMapOnce()
 
 void TestMainWindow::picturesDecodeOnFirstShowing()
 {
-    auto decodes = [this](MapView v) {
-        return static_cast<TJPEGImage *>(window_->picture(v)->picture().graphic())->decodeCount();
-    };
+    auto decodes = [this](MapView v) { return jpegOf(*window_->picture(v))->decodeCount(); };
     grab();
     QCOMPARE(decodes(MapView::trangchu), 1);
     for (MapView v : locator::regionViews)
@@ -807,26 +509,33 @@ void TestMainWindow::picturesDecodeOnFirstShowing()
 
 void TestMainWindow::overviewDecodesWhileTheWindowIsBuilt()
 {
-    TForm1 w;
-    w.readDefinition(TFORM1());
-    auto jpeg = [&](MapView v) { return static_cast<TJPEGImage *>(w.picture(v)->picture().graphic()); };
+    const std::unique_ptr<TForm1> window = mainWindow();
+    auto jpeg = [&](MapView v) { return jpegOf(*window->picture(v)); };
     // Built, not yet painted: the overview's one decode has started, and
     // its image waits for the first paint; the hidden maps are untouched.
     QCOMPARE(jpeg(MapView::trangchu)->decodeCount(), 1);
     QVERIFY(!jpeg(MapView::trangchu)->isDecoded());
     for (MapView v : locator::regionViews)
         QCOMPARE(jpeg(v)->decodeCount(), 0);
-    const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = grabbed(*window);
     QVERIFY(jpeg(MapView::trangchu)->isDecoded());
     QCOMPARE(jpeg(MapView::trangchu)->decodeCount(), 1);
-    QCOMPARE(shot.copy(224, 72, 797, 531), jpeg(MapView::trangchu)->image());
+    QCOMPARE(shot.copy(locator::toQRect(locator::mapArea)), jpeg(MapView::trangchu)->image());
 }
 
 void TestMainWindow::clientSizeStaysFitted()
 {
-    for (int i : {13, 70, 51, 10, 0, 97}) {
-        select(i);
-        QCOMPARE(window_->size(), QSize(1021, 603));
+    // The rows whose marker reaches farthest towards each edge of the map,
+    // then the first and the last row.
+    using locator::PlaceEntry;
+    const auto &places = locator::placeCatalogue();
+    const auto [west, east] = std::minmax_element(
+        places.begin(), places.end(), [](const PlaceEntry &a, const PlaceEntry &b) { return a.left < b.left; });
+    const auto [north, south] = std::minmax_element(
+        places.begin(), places.end(), [](const PlaceEntry &a, const PlaceEntry &b) { return a.top < b.top; });
+    for (int row : {west->index, east->index, north->index, south->index, 0, lastRow}) {
+        select(row);
+        QCOMPARE(window_->size(), clientSize());
     }
 }
 
@@ -834,11 +543,9 @@ void TestMainWindow::clientSizeStaysFitted()
 // may be touched (an address sanitizer run checks that).
 void TestMainWindow::closingDeletesTheWindow()
 {
-    auto *w = new TForm1;
-    w->readDefinition(TFORM1());
+    TForm1 *w = mainWindow().release();
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(showExposed(*w));
     QPointer<TForm1> alive(w);
     QVERIFY(w->close());
     QTRY_VERIFY(alive.isNull());

@@ -1,11 +1,9 @@
 // Checks the committed map pictures: how they are encoded, their metadata,
 // and that every place's pavilion sits where the marker disc will be drawn.
-#include "jpeg_markers.h"
+#include "jpeg_streams.h"
 #include "map_painter.h"
 #include "map_specs.h"
-
-#include "jpeg_error_manager.h"
-#include "locator_qt.h"
+#include "places.h"
 
 #include <QFile>
 #include <QImage>
@@ -14,8 +12,7 @@
 #include <libexif/exif-data.h>
 
 using locator::MapView;
-
-Q_DECLARE_METATYPE(locator::MapView)
+using namespace tracuu::test;
 
 namespace {
 
@@ -25,36 +22,6 @@ QByteArray readPicture(MapView view)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
-}
-
-// Decodes with libjpeg into an RGB image; a null image on error.
-bool decodeInto(const QByteArray &jpeg, QImage *image)
-{
-    jpeg_decompress_struct cinfo;
-    tracuu::JpegErrorManager err;
-    cinfo.err = err.attach();
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(jpeg.constData()), jpeg.size());
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = image->scanLine(int(cinfo.output_scanline));
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    return true;
-}
-
-QImage decode(const QByteArray &jpeg)
-{
-    QImage image(mapgen::pictureWidth, mapgen::pictureHeight, QImage::Format_RGB888);
-    return decodeInto(jpeg, &image) ? image : QImage();
 }
 
 bool isDoorRed(QRgb c)
@@ -105,7 +72,7 @@ void TestMapPictures::initTestCase()
     for (MapView v : locator::allMapViews) {
         jpeg_[locator::mapViewSlot(v)] = readPicture(v);
         QVERIFY2(!jpeg_[locator::mapViewSlot(v)].isEmpty(), locator::mapViewName(v).data());
-        decoded_[locator::mapViewSlot(v)] = decode(jpeg_[locator::mapViewSlot(v)]);
+        decoded_[locator::mapViewSlot(v)] = libjpegDecode(jpeg_[locator::mapViewSlot(v)], mapSize());
         QVERIFY(!decoded_[locator::mapViewSlot(v)].isNull());
     }
 }
@@ -159,8 +126,9 @@ void TestMapPictures::streamLayout()
             ++sof0;
             const QByteArray &f = s.payload;
             QCOMPARE(int(uchar(f[0])), 8);
-            QCOMPARE((uchar(f[1]) << 8) | uchar(f[2]), 531);
-            QCOMPARE((uchar(f[3]) << 8) | uchar(f[4]), 797);
+            // Each picture is exactly as large as the map area.
+            QCOMPARE((uchar(f[1]) << 8) | uchar(f[2]), locator::mapArea.height);
+            QCOMPARE((uchar(f[3]) << 8) | uchar(f[4]), locator::mapArea.width);
             QCOMPARE(int(uchar(f[5])), 3);
             const int ids[] = {1, 2, 3}, sampling[] = {0x21, 0x11, 0x11};
             for (int c = 0; c < 3; ++c) {
@@ -192,8 +160,8 @@ void TestMapPictures::streamLayout()
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(jpeg.constData()), jpeg.size());
     jpeg_read_header(&cinfo, TRUE);
-    QCOMPARE(int(cinfo.image_width), 797);
-    QCOMPARE(int(cinfo.image_height), 531);
+    QCOMPARE(int(cinfo.image_width), locator::mapArea.width);
+    QCOMPARE(int(cinfo.image_height), locator::mapArea.height);
     QCOMPARE(cinfo.jpeg_color_space, JCS_YCbCr);
     QVERIFY(!cinfo.saw_JFIF_marker);
     QVERIFY(!cinfo.saw_Adobe_marker);
@@ -222,8 +190,8 @@ void TestMapPictures::exifBlock()
     QCOMPARE(exifRational(ed, EXIF_IFD_0, EXIF_TAG_X_RESOLUTION), qMakePair(96u, 1u));
     QCOMPARE(exifRational(ed, EXIF_IFD_0, EXIF_TAG_Y_RESOLUTION), qMakePair(96u, 1u));
     QCOMPARE(exifNumber(ed, EXIF_IFD_0, EXIF_TAG_RESOLUTION_UNIT), 2u);
-    QCOMPARE(exifNumber(ed, EXIF_IFD_EXIF, EXIF_TAG_PIXEL_X_DIMENSION), 797u);
-    QCOMPARE(exifNumber(ed, EXIF_IFD_EXIF, EXIF_TAG_PIXEL_Y_DIMENSION), 531u);
+    QCOMPARE(exifNumber(ed, EXIF_IFD_EXIF, EXIF_TAG_PIXEL_X_DIMENSION), unsigned(locator::mapArea.width));
+    QCOMPARE(exifNumber(ed, EXIF_IFD_EXIF, EXIF_TAG_PIXEL_Y_DIMENSION), unsigned(locator::mapArea.height));
     if (view == MapView::trangchu) {
         // An embedded JPEG thumbnail.
         QVERIFY(ed->size > 1000);
@@ -290,7 +258,8 @@ void TestMapPictures::placeLabels_data()
     QTest::newRow("56 double space") << 56 << QStringLiteral("Miêu Lĩnh") << QStringLiteral("[cấp 95]");
     QTest::newRow("63 tone kept") << 63 << QStringLiteral("Phong Đô Qủy Thành") << QStringLiteral("[cấp 95]");
     QTest::newRow("14 digit in name") << 14 << QStringLiteral("Cửu Lão Động 2") << QStringLiteral("[cấp 45]");
-    QTest::newRow("97 three digits") << 97 << QStringLiteral("Xi Vưu Động") << QStringLiteral("[cấp 105]");
+    QTest::newRow("three digits") << rowOf(u"Xi Vưu Động (105)") << QStringLiteral("Xi Vưu Động")
+                                  << QStringLiteral("[cấp 105]");
 }
 
 void TestMapPictures::placeLabels()
@@ -298,6 +267,7 @@ void TestMapPictures::placeLabels()
     QFETCH(int, index);
     QFETCH(QString, name);
     QFETCH(QString, tag);
+    QVERIFY(locator::placeAt(index));
     const mapgen::PlaceLabel label = mapgen::placeLabel(locator::placeAt(index)->label);
     QCOMPARE(label.name, name);
     QCOMPARE(label.tag, tag);

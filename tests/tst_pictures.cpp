@@ -4,54 +4,25 @@
 #include "controls/graphic.h"
 #include "controls/image_control.h"
 #include "controls/jpeg_image.h"
-#include "jpeg_markers.h"
+#include "form_definition.h"
+#include "jpeg_streams.h"
+#include "places.h"
 
 #include <QImageReader>
 #include <QResource>
 #include <QTest>
+#include <QtEndian>
 
-#include <cstdio>
 #include <memory>
 
-#include <jpeglib.h>
-// After jpeglib.h, which it needs.
+// After jpeglib.h (from jpeg_streams.h), which it needs.
 #include <jerror.h>
 
 using namespace tracuu;
+using namespace tracuu::test;
+using locator::MapView;
 
 namespace {
-
-QByteArray resourceBytes(const QString &path)
-{
-    const QResource r(path);
-    return r.compressionAlgorithm() == QResource::NoCompression
-               ? QByteArray(reinterpret_cast<const char *>(r.data()), r.size())
-               : r.uncompressedData();
-}
-
-// The stream decoded by libjpeg itself, to RGB, with the given inverse DCT
-// and chroma upsampling; a reference the picture control must match.
-QImage libjpegDecode(const QByteArray &stream, J_DCT_METHOD dct, bool fancyUpsampling)
-{
-    jpeg_decompress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err); // the built-in streams are valid
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(stream.constData()), stream.size());
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.dct_method = dct;
-    cinfo.do_fancy_upsampling = fancyUpsampling;
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    QImage image(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB888);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = image.scanLine(int(cinfo.output_scanline));
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
 
 PictureRegistry jpegRegistry()
 {
@@ -113,25 +84,26 @@ private:
 
 void TestPictures::initTestCase()
 {
-    const QByteArray rec = resourceBytes(QStringLiteral(":/maps/dailyphu.rec"));
-    stream_ = streamOf(rec);
+    stream_ = streamOf(storedPictureRecord(MapView::dailyphu));
     QVERIFY(!stream_.isEmpty());
 }
 
 void TestPictures::storedRecords_data()
 {
-    QTest::addColumn<QString>("view");
-    for (const char *v : {"trangchu", "dailyphu", "mongco", "taytong", "dongtong", "kimquoc"})
-        QTest::newRow(v) << QString::fromLatin1(v);
+    QTest::addColumn<MapView>("view");
+    for (MapView v : locator::allMapViews)
+        QTest::newRow(locator::mapViewName(v).data()) << v;
 }
 
 void TestPictures::storedRecords()
 {
-    QFETCH(QString, view);
-    const QResource res(QStringLiteral(":/maps/%1.rec").arg(view));
+    QFETCH(MapView, view);
+    const ControlDef *control = TFORM1().control(QLatin1String(locator::mapViewName(view).data()));
+    QVERIFY(control);
+    const QResource res(control->pictureRecord);
     QVERIFY(res.isValid());
     QCOMPARE(res.compressionAlgorithm(), QResource::NoCompression); // carried as is
-    const QByteArray rec = resourceBytes(res.fileName());
+    const QByteArray rec = storedPictureRecord(view);
     // The format the records share: 15 bytes before the stream.
     QCOMPARE(jpegTag(), QByteArray("TJPEGImage"));
     QCOMPARE(picture_record::jpegHeaderSize, size_t(15));
@@ -148,7 +120,7 @@ void TestPictures::storedRecords()
     auto *jpeg = dynamic_cast<TJPEGImage *>(picture.graphic());
     QVERIFY(jpeg);
     // Known before anything is decoded.
-    QCOMPARE(picture.size(), QSize(797, 531));
+    QCOMPARE(picture.size(), mapSize());
     QVERIFY(!jpeg->isDecoded());
     QVERIFY(!jpeg->header().grayscale);
     QVERIFY(!jpeg->header().multipleScans);
@@ -255,7 +227,7 @@ void TestPictures::sizeCeiling_data()
     QTest::newRow("8192 x 8193, just past 256 MB") << withFrameSize(stream_, 8192, 8193) << 256 << false;
     QTest::newRow("8192 x 8192, 256 MB exactly") << withFrameSize(stream_, 8192, 8192) << 256 << true;
     QTest::newRow("a map") << stream_ << -1 << true;
-    // 797 x 531 x 4 bytes is 1.6 MB.
+    // A map's pixels, 4 bytes each, are 1.6 MB.
     QTest::newRow("a map under a 1 MB ceiling") << stream_ << 1 << false;
     QTest::newRow("a map under a 2 MB ceiling") << stream_ << 2 << true;
     QTest::newRow("no ceiling") << withFrameSize(stream_, 65500, 65500) << 0 << true;
@@ -280,7 +252,7 @@ void TestPictures::sizeCeiling()
         QVERIFY(!picture.graphic());
         // Decoding holds to the same ceiling.
         if (stream == stream_) {
-            QImage image(797, 531, QImage::Format_RGB32);
+            QImage image(mapSize(), QImage::Format_RGB32);
             QVERIFY_THROWS_EXCEPTION(JpegError, decodeJpeg(stream, image));
         }
         return;
@@ -292,7 +264,7 @@ void TestPictures::sizeCeiling()
     if (stream == stream_) {
         QImage image(picture.size(), QImage::Format_RGB32);
         decodeJpeg(stream, image);
-        QCOMPARE(image, libjpegDecode(stream, JDCT_FLOAT, true));
+        QCOMPARE(image, libjpegDecode(stream, image.size(), JDCT_FLOAT, true));
     }
 }
 
@@ -308,16 +280,16 @@ void TestPictures::decodeErrorAtDraw()
     TPicture picture;
     TJPEGImage *jpeg = loadJpeg(picture, withoutSegments(stream_, 0xDB), prepared);
     QVERIFY(jpeg);
-    QCOMPARE(jpeg->size(), QSize(797, 531));
-    QImage target(797, 531, QImage::Format_RGB32);
+    QCOMPARE(jpeg->size(), mapSize());
+    QImage target(mapSize(), QImage::Format_RGB32);
     QPainter p(&target);
     // Decoded ahead or not, the error comes out of the first draw.
-    QVERIFY_THROWS_EXCEPTION(JpegError, jpeg->draw(p, QRect(0, 0, 797, 531)));
+    QVERIFY_THROWS_EXCEPTION(JpegError, jpeg->draw(p, target.rect()));
     QVERIFY(jpeg->isDecoded());
     // Later draws show what there is without decoding again.
-    jpeg->draw(p, QRect(0, 0, 797, 531));
+    jpeg->draw(p, target.rect());
     QCOMPARE(jpeg->decodeCount(), 1);
-    QCOMPARE(jpeg->image().size(), QSize(797, 531));
+    QCOMPARE(jpeg->image().size(), mapSize());
 }
 
 void TestPictures::decodesOnceOnFirstDraw_data()
@@ -330,12 +302,12 @@ void TestPictures::decodesOnceOnFirstDraw()
     QFETCH(int, prepared);
     TPicture picture;
     TJPEGImage *jpeg = loadJpeg(picture, stream_, prepared);
-    QImage target(797, 531, QImage::Format_RGB32);
+    QImage target(mapSize(), QImage::Format_RGB32);
     QPainter p(&target);
     QCOMPARE(jpeg->decodeCount(), prepared ? 1 : 0);
     QVERIFY(!jpeg->isDecoded()); // the image is the draw's to take
-    jpeg->draw(p, QRect(0, 0, 797, 531));
-    jpeg->draw(p, QRect(0, 0, 797, 531));
+    jpeg->draw(p, target.rect());
+    jpeg->draw(p, target.rect());
     QCOMPARE(jpeg->decodeCount(), 1);
     jpeg->prepareDraw(); // decoded already: nothing more
     QCOMPARE(jpeg->decodeCount(), 1);
@@ -354,14 +326,18 @@ void TestPictures::decodesAsLibjpegAtBestQuality()
     QFETCH(int, prepared);
     TPicture picture;
     TJPEGImage *jpeg = loadJpeg(picture, stream_, prepared);
-    QImage target(797, 531, QImage::Format_RGB32);
+    QImage target(mapSize(), QImage::Format_RGB32);
     QPainter p(&target);
-    jpeg->draw(p, QRect(0, 0, 797, 531));
+    jpeg->draw(p, target.rect());
     // Floating-point inverse DCT and smoothed upsampling, exactly.
-    QCOMPARE(jpeg->image(), libjpegDecode(stream_, JDCT_FLOAT, true));
+    const QSize size = jpeg->size();
+    QCOMPARE(jpeg->image(), libjpegDecode(stream_, size, JDCT_FLOAT, true));
     // The other settings give other pixels, so the comparison tells them apart.
-    QVERIFY(jpeg->image() != libjpegDecode(stream_, JDCT_ISLOW, true));
-    QVERIFY(jpeg->image() != libjpegDecode(stream_, JDCT_FLOAT, false));
+    const QImage integerDct = libjpegDecode(stream_, size, JDCT_ISLOW, true);
+    const QImage plainUpsampling = libjpegDecode(stream_, size, JDCT_FLOAT, false);
+    QVERIFY(!integerDct.isNull() && !plainUpsampling.isNull());
+    QVERIFY(jpeg->image() != integerDct);
+    QVERIFY(jpeg->image() != plainUpsampling);
 }
 
 void TestPictures::eightBitScreenGets236Colours_data()
@@ -377,9 +353,9 @@ void TestPictures::eightBitScreenGets236Colours()
     const auto restore = qScopeGuard([before] { TJPEGImage::setScreenBitsPerPixel(before); });
     TPicture picture;
     TJPEGImage *jpeg = loadJpeg(picture, stream_, prepared);
-    QImage target(797, 531, QImage::Format_RGB32);
+    QImage target(mapSize(), QImage::Format_RGB32);
     QPainter p(&target);
-    jpeg->draw(p, QRect(0, 0, 797, 531));
+    jpeg->draw(p, target.rect());
     QCOMPARE(jpeg->image().format(), QImage::Format_Indexed8);
     QVERIFY(jpeg->image().colorCount() <= 236);
     QVERIFY(jpeg->image().colorCount() > 100);
@@ -408,14 +384,15 @@ void TestPictures::pictureFillsItsControl()
     pal.setColor(QPalette::Window, QColor(1, 2, 3));
     window.setPalette(pal);
     auto *image = new TImage(&window);
-    image->setGeometry(50, 40, 797, 531);
+    const QRect bounds(QPoint(50, 40), mapSize());
+    image->setGeometry(bounds);
     image->loadPicture(pictureRecord(jpegTag(), stream_), jpegRegistry());
     QVERIFY(image->testAttribute(Qt::WA_OpaquePaintEvent));
     const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     auto *jpeg = static_cast<TJPEGImage *>(image->picture().graphic());
-    QCOMPARE(shot.copy(50, 40, 797, 531), jpeg->image());
-    QCOMPARE(shot.pixelColor(49, 40), QColor(1, 2, 3));
-    QCOMPARE(shot.pixelColor(50 + 797, 40 + 530), QColor(1, 2, 3));
+    QCOMPARE(shot.copy(bounds), jpeg->image());
+    QCOMPARE(shot.pixelColor(bounds.left() - 1, bounds.top()), QColor(1, 2, 3));
+    QCOMPARE(shot.pixelColor(bounds.right() + 1, bounds.bottom()), QColor(1, 2, 3));
     // An empty picture leaves the control transparent.
     image->loadPicture(pictureRecord("TBitmap", stream_), jpegRegistry());
     QVERIFY(!image->testAttribute(Qt::WA_OpaquePaintEvent));

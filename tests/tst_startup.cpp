@@ -8,7 +8,9 @@
 #include "controls/jpeg_image.h"
 #include "controls/web_label.h"
 #include "font_warm_up.h"
-#include "jpeg_markers.h"
+#include "jpeg_streams.h"
+#include "main_window.h"
+#include "places.h"
 #include "window_geometry.h"
 
 #include <algorithm>
@@ -18,13 +20,13 @@
 #include <QFile>
 #include <QIcon>
 #include <QProcess>
-#include <QResource>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 using namespace tracuu;
+using namespace tracuu::test;
 
 namespace {
 
@@ -100,6 +102,12 @@ void TestStartup::controlLayerRegistrations()
 
 namespace {
 
+// The main window's client area where a window manager placed it.
+QRect placedClient()
+{
+    return {QPoint(129, 98), clientSize()};
+}
+
 QList<QSize> sortedSizes(QList<QSize> sizes)
 {
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
@@ -125,14 +133,12 @@ void TestStartup::programIcon()
         if (size > 28)
             window.append(QSize(size, size));
     }
-    TForm1 form;
-    form.readDefinition(TFORM1());
+    const std::unique_ptr<TForm1> form = mainWindow();
     QVERIFY(qApp->windowIcon().isNull()); // no window painted yet
-    QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(28, 28)});
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form->windowIcon().availableSizes(), QList<QSize>{QSize(28, 28)});
+    QVERIFY(showExposed(*form));
     QTRY_COMPARE(sortedSizes(qApp->windowIcon().availableSizes()), all);
-    const QIcon icon = form.windowIcon();
+    const QIcon icon = form->windowIcon();
     QCOMPARE(sortedSizes(icon.availableSizes()), window);
     QCOMPARE(pixels(icon.pixmap(QSize(28, 28), 1.0)), pixels(QPixmap(QStringLiteral(":/icons/window.png"))));
     QCOMPARE(pixels(icon.pixmap(QSize(64, 64), 1.0)), pixels(qApp->windowIcon().pixmap(QSize(64, 64), 1.0)));
@@ -171,11 +177,16 @@ void TestStartup::fit_data()
     QTest::addColumn<QList<QRect>>("bounds");
     QTest::addColumn<QPoint>("shift");
     QTest::addColumn<QSize>("client");
-    const QList<QRect> window{
-        {224, 72, 797, 531}, {189, 16, 626, 51}, {816, 0, 201, 25}, {0, 48, 95, 16}, {0, 72, 217, 529}};
-    QTest::newRow("the main window") << window << QPoint(0, 0) << QSize(1021, 603);
-    QTest::newRow("marker inside the map")
-        << (window + QList<QRect>{{921, 536, 65, 65}}) << QPoint(0, 0) << QSize(1021, 603);
+    // The main window's visible controls as its definition places them.
+    QList<QRect> window;
+    for (const ControlDef &c : TFORM1().controls)
+        if (c.visible)
+            window.append(c.bounds);
+    const int side = locator::markerSize;
+    const QRect farthestMarker(locator::mapArea.right() - side, locator::mapArea.bottom() - side, side, side);
+    QTest::newRow("the main window") << window << QPoint(0, 0) << clientSize();
+    QTest::newRow("marker in the map's far corner")
+        << (window + QList<QRect>{farthestMarker}) << QPoint(0, 0) << clientSize();
     QTest::newRow("away from the origin")
         << QList<QRect>{{10, 20, 30, 40}, {50, 60, 10, 10}} << QPoint(-10, -20) << QSize(50, 50);
     QTest::newRow("nothing visible") << QList<QRect>{} << QPoint(0, 0) << QSize();
@@ -199,7 +210,7 @@ void TestStartup::centring_data()
     QTest::newRow("1280x800") << QRect(0, 0, 1280, 800) << QSize(1027, 632) << QPoint(126, 84);
     QTest::newRow("odd halves truncate") << QRect(0, 0, 1025, 607) << QSize(1020, 600) << QPoint(2, 3);
     QTest::newRow("too small") << QRect(0, 0, 800, 600) << QSize(1027, 632) << QPoint(0, 0);
-    QTest::newRow("screen offset") << QRect(100, 50, 1280, 800) << QSize(1021, 603) << QPoint(229, 148);
+    QTest::newRow("screen offset") << QRect(100, 50, 1280, 800) << QSize(1027, 632) << QPoint(226, 134);
 }
 
 void TestStartup::centring()
@@ -215,19 +226,20 @@ void TestStartup::plausibleFrames_data()
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<bool>("plausible");
     // The client area as openbox frames it: 1 pixel borders, a 22 pixel title bar.
-    QTest::newRow("the window manager's frame") << QRect(128, 76, 1023, 626) << true;
+    const QRect client = placedClient(), frame = client.adjusted(-1, -22, 1, 1);
+    QTest::newRow("the window manager's frame") << frame << true;
     QTest::newRow("1 x 1 at the origin") << QRect(0, 0, 1, 1) << false;
-    QTest::newRow("no frame yet") << QRect(129, 98, 1021, 603) << false;
-    QTest::newRow("beside the client") << QRect(0, 0, 1023, 626) << false;
-    QTest::newRow("no side borders") << QRect(129, 76, 1021, 625) << true;
-    QTest::newRow("cutting into the client") << QRect(128, 76, 1020, 626) << false;
+    QTest::newRow("no frame yet") << client << false;
+    QTest::newRow("beside the client") << QRect(QPoint(0, 0), frame.size()) << false;
+    QTest::newRow("no side borders") << client.adjusted(0, -22, 0, 0) << true;
+    QTest::newRow("cutting into the client") << frame.adjusted(0, 0, -3, 0) << false;
 }
 
 void TestStartup::plausibleFrames()
 {
     QFETCH(QRect, frame);
     QFETCH(bool, plausible);
-    QCOMPARE(plausibleFrame(frame, QRect(129, 98, 1021, 603)), plausible);
+    QCOMPARE(plausibleFrame(frame, placedClient()), plausible);
 }
 
 void TestStartup::startupErrorEndsWithCodeOne()
@@ -315,18 +327,12 @@ FormDef definitionWithOverview(const QByteArray &record, const QTemporaryDir &di
     return def;
 }
 
-QByteArray overviewRecord()
-{
-    const QResource r(QStringLiteral(":/maps/trangchu.rec"));
-    return QByteArray(reinterpret_cast<const char *>(r.data()), r.size());
-}
-
 } // namespace
 
 void TestStartup::corruptPictureStopsStartup()
 {
     QTemporaryDir dir;
-    QByteArray bad = overviewRecord();
+    QByteArray bad = storedPictureRecord(locator::MapView::trangchu);
     bad.truncate(bad.size() / 2); // the stored length now runs past the data
     const FormDef def = definitionWithOverview(bad, dir);
     QList<Report> reports;
@@ -353,17 +359,17 @@ void TestStartup::decodeErrorAtFirstPaintIsShownOnce()
     QTemporaryDir dir;
     // No quantisation tables: the header reads, the decode fails.
     const FormDef def = definitionWithOverview(
-        pictureRecord(jpegTag(), withoutSegments(streamOf(overviewRecord()), 0xDB)), dir);
-    TForm1 window;
-    window.readDefinition(def);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+        pictureRecord(jpegTag(),
+                      withoutSegments(streamOf(storedPictureRecord(locator::MapView::trangchu)), 0xDB)),
+        dir);
+    const std::unique_ptr<TForm1> window = mainWindow(def);
+    QVERIFY(showExposed(*window));
     QTRY_COMPARE(reports.size(), 1);
     QCOMPARE(reports[0].caption, app->title());
     QVERIFY2(reports[0].text.startsWith(QStringLiteral("JPEG error #")), qPrintable(reports[0].text));
     // Later paints show what was decoded without decoding or failing again.
-    window.repaint();
-    window.update();
+    window->repaint();
+    window->update();
     QTest::qWait(50);
     QCOMPARE(reports.size(), 1);
     app->setErrorReporter(showCriticalBox);

@@ -2,11 +2,12 @@
 // prefix and its reset, Backspace, and how typed letters are compared.
 #include "controls/type_ahead.h"
 
-#include "locator_qt.h"
+#include "places.h"
 
 #include <QTest>
 
 using namespace tracuu;
+using tracuu::test::rowOf;
 
 namespace {
 
@@ -45,17 +46,19 @@ void TestTypeAhead::rows_data()
     QTest::addColumn<QList<Stroke>>("strokes");
     QTest::addColumn<QList<int>>("rows"); // the answer after each stroke; -1: none
     using L = QList<int>;
+    // The first labels with a t and with an x, far down the list.
+    const int tamHiep = rowOf(u"Tam Hiệp Sạn Đạo (105)"), xiVuu = rowOf(u"Xi Vưu Động (105)");
 
     // Timing and Backspace.
-    QTest::newRow("t") << typed("t") << L{71};
-    QTest::newRow("tt within half a second") << typed("tt") << L{71, -1};
-    QTest::newRow("t again after half a second") << QList<Stroke>{{'t', 0}, {'t', 500}} << L{71, 71};
-    QTest::newRow("a new prefix after half a second") << QList<Stroke>{{'t', 0}, {'h', 500}} << L{71, 31};
+    QTest::newRow("t") << typed("t") << L{tamHiep};
+    QTest::newRow("tt within half a second") << typed("tt") << L{tamHiep, -1};
+    QTest::newRow("t again after half a second") << QList<Stroke>{{'t', 0}, {'t', 500}} << L{tamHiep, tamHiep};
+    QTest::newRow("a new prefix after half a second") << QList<Stroke>{{'t', 0}, {'h', 500}} << L{tamHiep, 31};
     QTest::newRow("the clock runs from the last key")
-        << QList<Stroke>{{'t', 0}, {'h', 400}, {'i', 800}} << L{71, 79, 84};
+        << QList<Stroke>{{'t', 0}, {'h', 400}, {'i', 800}} << L{tamHiep, 79, 84};
     QTest::newRow("Backspace with an empty prefix") << typed("\b") << L{0};
-    QTest::newRow("Backspace to empty gives row 0") << typed("x\b") << L{97, 0};
-    QTest::newRow("Backspace back to one letter") << typed("ti\b") << L{71, 89, 71};
+    QTest::newRow("Backspace to empty gives row 0") << typed("x\b") << L{xiVuu, 0};
+    QTest::newRow("Backspace back to one letter") << typed("ti\b") << L{tamHiep, 89, tamHiep};
     // A character outside the basic plane comes as two UTF-16 units; one
     // Backspace removes both, and the prefix matches again at once.
     QTest::newRow("Backspace after an emoji") << typed(QStringLiteral("c\U0001F600\bô")) << L{6, -1, -1, 6, 11};
@@ -66,8 +69,8 @@ void TestTypeAhead::rows_data()
     QTest::newRow("ho is Hoa, not Hồ") << typed("ho") << L{31, 35};
     QTest::newRow("d is Dược, not Đại") << typed("d") << L{28};
     QTest::newRow("ba is Bang, not Bách") << typed("ba") << L{0, 2};
-    QTest::newRow("tha is Thanh, not Thái") << typed("tha") << L{71, 79, 82};
-    QTest::newRow("thi is Thiên, not Thị") << typed("thi") << L{71, 79, 84};
+    QTest::newRow("tha is Thanh, not Thái") << typed("tha") << L{tamHiep, 79, 82};
+    QTest::newRow("thi is Thiên, not Thị") << typed("thi") << L{tamHiep, 79, 84};
     QTest::newRow("co begins no label") << typed("co") << L{6, -1};
     QTest::newRow("cô") << typed("cô") << L{6, 11};
     QTest::newRow("cổ") << typed("cổ") << L{6, 10};
@@ -119,7 +122,8 @@ void TestTypeAhead::words_data()
     QTest::newRow("đồ: the space finds nothing, the row stays")
         << QStringLiteral("đồ ") << 25 << QStringLiteral("đồ ");
     QTest::newRow("cử") << QStringLiteral("cử ") << 13 << QStringLiteral("cử ");
-    QTest::newRow("a word no label begins with") << QStringLiteral("xyz") << 97 << QStringLiteral("xyz");
+    QTest::newRow("a word no label begins with")
+        << QStringLiteral("xyz") << rowOf(u"Xi Vưu Động (105)") << QStringLiteral("xyz");
     QTest::newRow("nothing at all") << QStringLiteral("zz") << -1 << QStringLiteral("zz");
 }
 

@@ -6,6 +6,8 @@
 #include "controls/jpeg_image.h"
 #include "controls/unicode_list_box.h"
 #include "controls/web_label.h"
+#include "main_window.h"
+#include "places.h"
 
 #include <QAccessible>
 #include <QBitmap>
@@ -14,6 +16,7 @@
 #include <QWindow>
 
 using namespace tracuu;
+using tracuu::test::latin1;
 
 namespace {
 
@@ -50,10 +53,7 @@ private slots:
 private:
     TVrWebLabel *link() const { return window_->VrWebLabel1; }
     QPoint inside() const { return link()->geometry().center(); }
-    QImage grabLink() const
-    {
-        return window_->grab(link()->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage grabLink() const { return test::grabbed(*window_, link()->geometry()); }
 
     std::unique_ptr<TForm1> window_;
     QList<QUrl> opened_;
@@ -68,8 +68,7 @@ void TestWebLabel::initTestCase()
 
 void TestWebLabel::init()
 {
-    window_ = std::make_unique<TForm1>();
-    window_->readDefinition(TFORM1());
+    window_ = test::mainWindow();
     opened_.clear();
     openSucceeds_ = true;
     link()->setOpener([this](const QUrl &url) {
@@ -79,8 +78,7 @@ void TestWebLabel::init()
     errors_ = std::make_unique<QSignalSpy>(link(), &TVrWebLabel::OnError);
     enters_ = std::make_unique<QSignalSpy>(link(), &TVrWebLabel::OnMouseEnter);
     leaves_ = std::make_unique<QSignalSpy>(link(), &TVrWebLabel::OnMouseLeave);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(test::showExposed(*window_));
     QTest::mouseMove(window_.get(), QPoint(500, 300)); // start away from the link
 }
 
@@ -96,9 +94,12 @@ void TestWebLabel::settings()
 {
     const TVrWebLabel &l = *link();
     QCOMPARE(l.geometry(), QRect(816, 0, 201, 25));
-    QCOMPARE(l.caption(), QStringLiteral("https://vanduc.example"));
+    QCOMPARE(l.caption(), latin1(publisherUrl));
     QCOMPARE(l.url(), l.caption());
-    QVERIFY(window_->windowTitle().endsWith(QStringLiteral(" vanduc.example"))); // the bare domain agrees
+    // The caption's bare domain is the link's host.
+    const QString domain = latin1(publisherDomain());
+    QCOMPARE(QUrl(l.url()).host(), domain);
+    QVERIFY(window_->windowTitle().endsWith(QLatin1Char(' ') + domain));
     for (const FontDef *f : {&l.fontLeave(), &l.fontEnter()}) {
         QCOMPARE(f->name, QStringLiteral("Arial"));
         QCOMPARE(f->height, -16);
@@ -175,7 +176,7 @@ void TestWebLabel::mouseSequences()
     }
     QCOMPARE(opened_.size(), opens);
     for (const QUrl &u : opened_)
-        QCOMPARE(u, QUrl(QStringLiteral("https://vanduc.example")));
+        QCOMPARE(u, QUrl(latin1(publisherUrl)));
     QCOMPARE(errors_->count(), 0);
 }
 
@@ -212,13 +213,13 @@ void TestWebLabel::failedOpenChangesNothing()
     openSucceeds_ = false;
     QTest::mouseMove(window_.get(), inside());
     QTRY_VERIFY(link()->mouseInside());
-    const QImage before = window_->grab().toImage();
+    const QImage before = test::grabbed(*window_);
     const int windows = QApplication::topLevelWidgets().size();
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, inside());
     QCOMPARE(opened_.size(), 1); // tried once, not retried
     QCOMPARE(errors_->count(), 1);
     QCOMPARE(QApplication::topLevelWidgets().size(), windows); // no box
-    QCOMPARE(window_->grab().toImage(), before);
+    QCOMPARE(test::grabbed(*window_), before);
     QVERIFY(link()->mouseInside());
 }
 
@@ -327,8 +328,8 @@ void TestWebLabel::accessibleAsALink()
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(link());
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::Link);
-    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("https://vanduc.example"));
-    QCOMPARE(a->text(QAccessible::Value), QStringLiteral("https://vanduc.example"));
+    QCOMPARE(a->text(QAccessible::Name), latin1(publisherUrl));
+    QCOMPARE(a->text(QAccessible::Value), latin1(publisherUrl));
     QVERIFY(!a->state().focusable);
 }
 

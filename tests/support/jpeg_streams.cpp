@@ -1,21 +1,13 @@
-#pragma once
+#include "jpeg_streams.h"
 
-// Walks the marker segments of a JPEG stream up to its first scan, for tests
-// that check how the pictures were encoded, and builds the broken streams
-// and records the failure tests feed the program.
-
+#include "jpeg_error_manager.h"
 #include "picture_record_format.h"
 
-#include <QByteArray>
-#include <QList>
 #include <QtEndian>
 
-struct JpegSegmentInfo {
-    int marker;         // 0xC0 for SOF0, 0xE1 for APP1, ...
-    QByteArray payload; // without the length field
-};
+namespace tracuu::test {
 
-inline QList<JpegSegmentInfo> jpegSegments(const QByteArray &jpeg, bool *ok)
+QList<JpegSegmentInfo> jpegSegments(const QByteArray &jpeg, bool *ok)
 {
     QList<JpegSegmentInfo> out;
     *ok = false;
@@ -39,8 +31,7 @@ inline QList<JpegSegmentInfo> jpegSegments(const QByteArray &jpeg, bool *ok)
     return out;
 }
 
-// The stream with every segment of one marker removed before its scan.
-inline QByteArray withoutSegments(const QByteArray &jpeg, int marker)
+QByteArray withoutSegments(const QByteArray &jpeg, int marker)
 {
     QByteArray out = jpeg.left(2);
     qsizetype pos = 2;
@@ -58,9 +49,7 @@ inline QByteArray withoutSegments(const QByteArray &jpeg, int marker)
     return out;
 }
 
-// The stream with the frame header's height and width replaced: the
-// header then asks for a picture of that size, whatever the scan holds.
-inline QByteArray withFrameSize(const QByteArray &jpeg, int width, int height)
+QByteArray withFrameSize(const QByteArray &jpeg, int width, int height)
 {
     QByteArray out = jpeg;
     qsizetype pos = 2;
@@ -76,22 +65,18 @@ inline QByteArray withFrameSize(const QByteArray &jpeg, int width, int height)
     return out;
 }
 
-// The JPEG tag as bytes.
-inline QByteArray jpegTag()
+QByteArray jpegTag()
 {
     using tracuu::picture_record::jpegTag;
     return QByteArray(jpegTag.data(), qsizetype(jpegTag.size()));
 }
 
-// The JPEG stream a stored picture record carries.
-inline QByteArray streamOf(const QByteArray &record)
+QByteArray streamOf(const QByteArray &record)
 {
     return record.mid(qsizetype(tracuu::picture_record::jpegHeaderSize));
 }
 
-// A stored picture record: the tag's length byte, the tag, the stream's
-// length (or `statedLength`, to make it lie), then the stream.
-inline QByteArray pictureRecord(const QByteArray &tag, const QByteArray &stream, qint64 statedLength = -1)
+QByteArray pictureRecord(const QByteArray &tag, const QByteArray &stream, qint64 statedLength)
 {
     QByteArray r;
     r.append(char(tag.size()));
@@ -102,3 +87,48 @@ inline QByteArray pictureRecord(const QByteArray &tag, const QByteArray &stream,
     r.append(stream);
     return r;
 }
+
+namespace {
+
+// Decodes into `image`, which has the picture's size. libjpeg's errors jump
+// out of this frame, so it holds plain data only.
+bool decodeInto(const QByteArray &stream, J_DCT_METHOD dct, bool fancyUpsampling, QImage *image)
+{
+    jpeg_decompress_struct cinfo;
+    JpegErrorManager err;
+    cinfo.err = err.attach();
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(stream.constData()), stream.size());
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.dct_method = dct;
+    cinfo.do_fancy_upsampling = fancyUpsampling;
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    if (int(cinfo.output_width) != image->width() || int(cinfo.output_height) != image->height()) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = image->scanLine(int(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return true;
+}
+
+} // namespace
+
+QImage libjpegDecode(const QByteArray &stream, QSize size, J_DCT_METHOD dct, bool fancyUpsampling)
+{
+    QImage image(size, QImage::Format_RGB888);
+    if (!decodeInto(stream, dct, fancyUpsampling, &image))
+        return {};
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace tracuu::test

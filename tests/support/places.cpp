@@ -1,0 +1,34 @@
+#include "places.h"
+
+namespace tracuu::test {
+
+int rowOf(std::u16string_view label)
+{
+    for (const locator::PlaceEntry &e : locator::placeCatalogue())
+        if (e.label == label)
+            return e.index;
+    return -1;
+}
+
+QRect markerBox(int row)
+{
+    const locator::PlaceEntry *e = locator::placeAt(row);
+    return e ? QRect(e->left, e->top, locator::markerSize, locator::markerSize) : QRect();
+}
+
+QSize clientSize()
+{
+    return {locator::clientWidth, locator::clientHeight};
+}
+
+QSize mapSize()
+{
+    return locator::toQRect(locator::mapArea).size();
+}
+
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+} // namespace tracuu::test
