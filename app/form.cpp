@@ -15,7 +15,6 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QResource>
-#include <QShowEvent>
 
 namespace tracuu {
 
@@ -92,7 +91,7 @@ void TForm::readDefinition(const FormDef &def, const PictureRegistry &registry)
     }
     move(def.left, def.top);
     setFixedSize(def.clientWidth, def.clientHeight);
-    if (def.position == FormPosition::poScreenCenter && !centring_)
+    if (def.position == FormPosition::poScreenCenter && !centring_ && WindowCentring::placementPossible())
         centring_ = new WindowCentring(this);
     autoSize_ = def.autoSize;
 
@@ -232,11 +231,12 @@ bool TForm::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void TForm::showEvent(QShowEvent *event)
+void TForm::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    if (centring_)
-        centring_->windowShown();
+    // The first show waits until the window has its place.
+    if (visible && centring_ && !centring_->mayShow())
+        return;
+    QWidget::setVisible(visible);
 }
 
 } // namespace tracuu

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QMargins>
+#include <QObject>
+
+#include <cstdint>
+
+namespace tracuu {
+
+// The frame an X11 window manager puts around one of our windows, as it
+// reports it in the window's _NET_FRAME_EXTENTS property: asked for before
+// the window is mapped (_NET_REQUEST_FRAME_EXTENTS), and reported again
+// whenever the manager changes it. Everything arrives as events; nothing
+// here waits for the manager.
+class X11FrameExtents : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+public:
+    // `window` is the native X11 window, already created.
+    X11FrameExtents(std::uint32_t window, QObject *parent);
+    ~X11FrameExtents() override;
+
+    // Whether the program runs on X11 and this class can be used there.
+    static bool available();
+
+    // Asks the window manager for the frame it will give the window.
+    // False if there is no manager, or it does not answer such requests:
+    // then no answer comes until the window is mapped, if at all.
+    bool request();
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+    enum Atom { netSupported, netSupportingWmCheck, netRequestFrameExtents, netFrameExtents, atomCount };
+
+signals:
+    // The manager has set the window's frame extents.
+    void reported(const QMargins &extents);
+
+private:
+    QMargins read() const;
+
+    std::uint32_t window_;
+    std::uint32_t atoms_[atomCount] = {};
+};
+
+} // namespace tracuu
