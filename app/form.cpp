@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QResource>
 
 namespace tracuu {
@@ -202,8 +203,29 @@ void TForm::fitToControls()
         for (QWidget *w : controls_)
             if (!w->isHidden())
                 w->move(w->pos() + fit.shift);
-    if (!fit.client.isEmpty() && fit.client != size())
+    if (fit.client.isEmpty() || fit.client == size()) {
+        lastReplaced_ = {};
+        return;
+    }
+    const Qt::WindowStates freeSized = Qt::WindowMaximized | Qt::WindowFullScreen;
+    switch (replyToGivenSize(size(), lastReplaced_, windowState() & freeSized)) {
+    case SizeReply::askFitted:
+        lastReplaced_ = size();
+        // With limits that do not change, setFixedSize() leaves the size.
         setFixedSize(fit.client);
+        resize(fit.client);
+        break;
+    case SizeReply::leaveState: setWindowState(windowState() & ~freeSized); break;
+    case SizeReply::keep: break;
+    }
+}
+
+void TForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A size the window system gave the window: the fit replaces it.
+    if (autoSize_ && event->spontaneous())
+        scheduleFit();
 }
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)

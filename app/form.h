@@ -49,6 +49,7 @@ protected:
 
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *createControl(const ControlDef &def, const PictureRegistry &registry);
@@ -60,6 +61,8 @@ private:
     std::optional<QPixmap> storedIcon_;
     bool autoSize_ = false;
     bool fitPending_ = false;
+    // The last size the window was given and the fit replaced.
+    QSize lastReplaced_;
     WindowCentring *centring_ = nullptr;
 };
 

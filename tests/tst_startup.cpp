@@ -58,6 +58,8 @@ private slots:
     void centring();
     void plausibleFrames_data();
     void plausibleFrames();
+    void givenSize_data();
+    void givenSize();
     void startupErrorEndsWithCodeOne();
     void startupSucceedsWithLoopExitCode();
     void loopErrorIsShownAndLoopGoesOn();
@@ -224,6 +226,32 @@ void TestStartup::plausibleFrames()
     QFETCH(QRect, frame);
     QFETCH(bool, plausible);
     QCOMPARE(plausibleFrame(frame, QRect(129, 98, 1021, 603)), plausible);
+}
+
+void TestStartup::givenSize_data()
+{
+    QTest::addColumn<QSize>("given");
+    QTest::addColumn<QSize>("lastReplaced");
+    QTest::addColumn<bool>("maximisedOrFullScreen");
+    QTest::addColumn<SizeReply>("reply");
+    QTest::newRow("another program's size") << QSize(1200, 800) << QSize() << false << SizeReply::askFitted;
+    QTest::newRow("a second size") << QSize(1300, 900) << QSize(1200, 800) << false << SizeReply::askFitted;
+    QTest::newRow("full screen") << QSize(1280, 1024) << QSize() << true << SizeReply::askFitted;
+    QTest::newRow("full screen, insisted on")
+        << QSize(1280, 1024) << QSize(1280, 1024) << true << SizeReply::leaveState;
+    QTest::newRow("insisted on, no state to leave")
+        << QSize(1200, 800) << QSize(1200, 800) << false << SizeReply::keep;
+}
+
+// Asked once for each size it is given, a manager that insists is never
+// asked again: no resizing back and forth.
+void TestStartup::givenSize()
+{
+    QFETCH(QSize, given);
+    QFETCH(QSize, lastReplaced);
+    QFETCH(bool, maximisedOrFullScreen);
+    QFETCH(SizeReply, reply);
+    QCOMPARE(replyToGivenSize(given, lastReplaced, maximisedOrFullScreen), reply);
 }
 
 void TestStartup::startupErrorEndsWithCodeOne()
