@@ -111,10 +111,10 @@ QImage pixels(const QPixmap &pixmap)
 
 } // namespace
 
-// The application takes the program icon, at every size it is drawn at,
-// once its first window has been painted: it is not needed for the first
-// frame. The window keeps its own stored icon for its title bar and adds the
-// program's at the larger sizes, for docks and task switchers.
+// The application takes the program icon, at every size it is drawn at, as
+// its first window is shown, before the window system shows the window. The
+// window keeps its own stored icon for its title bar and adds the program's
+// at the larger sizes, for docks and task switchers.
 void TestStartup::programIcon()
 {
     QList<QSize> all, window{QSize(28, 28)};
@@ -125,11 +125,13 @@ void TestStartup::programIcon()
     }
     TForm1 form;
     form.readDefinition(TFORM1());
-    QVERIFY(qApp->windowIcon().isNull()); // no window painted yet
+    QVERIFY(qApp->windowIcon().isNull()); // no window shown yet
     QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(28, 28)});
     form.show();
+    // Already as show() returns: the window system has not shown it yet.
+    QCOMPARE(sortedSizes(qApp->windowIcon().availableSizes()), all);
+    QCOMPARE(sortedSizes(form.windowIcon().availableSizes()), window);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE(sortedSizes(qApp->windowIcon().availableSizes()), all);
     const QIcon icon = form.windowIcon();
     QCOMPARE(sortedSizes(icon.availableSizes()), window);
     QCOMPARE(pixels(icon.pixmap(QSize(28, 28), 1.0)), pixels(QPixmap(QStringLiteral(":/icons/window.png"))));
