@@ -6,11 +6,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace tracuu {
-
-using enum X11FrameExtents::Atom;
 
 namespace {
 
@@ -40,14 +39,18 @@ xcb_window_t rootOf(xcb_connection_t *c, xcb_window_t window)
     return tree ? tree->root : XCB_NONE;
 }
 
-// The atoms by name, asked for together: one round trip.
-bool internAtoms(xcb_connection_t *c, xcb_atom_t (&atoms)[X11FrameExtents::atomCount])
+} // namespace
+
+bool X11FrameExtents::internAtoms(std::uint32_t (&atoms)[atomCount])
 {
+    xcb_connection_t *c = connection();
+    if (!c)
+        return false;
     static constexpr const char *names[atomCount] = {"_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK",
                                                      "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
     xcb_intern_atom_cookie_t cookies[atomCount];
     for (int i = 0; i < atomCount; ++i)
-        cookies[i] = xcb_intern_atom(c, 0, uint16_t(std::char_traits<char>::length(names[i])), names[i]);
+        cookies[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(names[i])), names[i]);
     bool all = true;
     for (int i = 0; i < atomCount; ++i) {
         const auto r = reply(xcb_intern_atom_reply(c, cookies[i], nullptr));
@@ -57,18 +60,12 @@ bool internAtoms(xcb_connection_t *c, xcb_atom_t (&atoms)[X11FrameExtents::atomC
     return all;
 }
 
-} // namespace
-
 X11FrameExtents::X11FrameExtents(std::uint32_t window, QObject *parent) : QObject(parent), window_(window)
 {
-    xcb_connection_t *c = connection();
-    if (!c)
-        return;
-    xcb_atom_t atoms[atomCount];
-    if (!internAtoms(c, atoms))
-        return;
-    std::copy(std::begin(atoms), std::end(atoms), atoms_);
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    if (internAtoms(atoms_))
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    else
+        std::fill(std::begin(atoms_), std::end(atoms_), XCB_NONE);
 }
 
 X11FrameExtents::~X11FrameExtents()
@@ -87,15 +84,14 @@ bool X11FrameExtents::request()
     xcb_connection_t *c = connection();
     if (!c || atoms_[netFrameExtents] == XCB_NONE)
         return false;
-    const std::uint32_t *atoms = atoms_;
     const xcb_window_t root = rootOf(c, window_);
     if (root == XCB_NONE)
         return false;
 
     // A running manager names its check window on the root, and lists what
     // it answers in _NET_SUPPORTED. Both asked for together: one round trip.
-    const auto checkCookie = xcb_get_property(c, 0, root, atoms[netSupportingWmCheck], XCB_ATOM_WINDOW, 0, 1);
-    const auto supportedCookie = xcb_get_property(c, 0, root, atoms[netSupported], XCB_ATOM_ATOM, 0, 4096);
+    const auto checkCookie = xcb_get_property(c, 0, root, atoms_[netSupportingWmCheck], XCB_ATOM_WINDOW, 0, 1);
+    const auto supportedCookie = xcb_get_property(c, 0, root, atoms_[netSupported], XCB_ATOM_ATOM, 0, 4096);
     const auto check = reply(xcb_get_property_reply(c, checkCookie, nullptr));
     const auto supported = reply(xcb_get_property_reply(c, supportedCookie, nullptr));
     if (!check || check->type != XCB_ATOM_WINDOW || xcb_get_property_value_length(check.get()) < 4)
@@ -104,7 +100,7 @@ bool X11FrameExtents::request()
         return false;
     const auto *listed = static_cast<const xcb_atom_t *>(xcb_get_property_value(supported.get()));
     const int count = xcb_get_property_value_length(supported.get()) / 4;
-    if (std::find(listed, listed + count, atoms[netRequestFrameExtents]) == listed + count)
+    if (std::find(listed, listed + count, atoms_[netRequestFrameExtents]) == listed + count)
         return false;
 
     // The manager answers by setting the property on the window, which the
@@ -113,7 +109,7 @@ bool X11FrameExtents::request()
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window_;
-    message.type = atoms[netRequestFrameExtents];
+    message.type = atoms_[netRequestFrameExtents];
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(c);

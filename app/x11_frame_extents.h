@@ -30,13 +30,14 @@ public:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
-    enum Atom { netSupported, netSupportingWmCheck, netRequestFrameExtents, netFrameExtents, atomCount };
-
 signals:
     // The manager has set the window's frame extents.
     void reported(const QMargins &extents);
 
 private:
+    enum Atom { netSupported, netSupportingWmCheck, netRequestFrameExtents, netFrameExtents, atomCount };
+    // The atoms by name, asked for together: one round trip.
+    static bool internAtoms(std::uint32_t (&atoms)[atomCount]);
     QMargins read() const;
 
     std::uint32_t window_;
