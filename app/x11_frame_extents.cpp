@@ -47,7 +47,8 @@ bool X11FrameExtents::internAtoms(std::uint32_t (&atoms)[atomCount])
     if (!c)
         return false;
     static constexpr const char *names[atomCount] = {"_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK",
-                                                     "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+                                                     "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
+                                                     "WM_S0"};
     xcb_intern_atom_cookie_t cookies[atomCount];
     for (int i = 0; i < atomCount; ++i)
         cookies[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(names[i])), names[i]);
@@ -88,13 +89,21 @@ bool X11FrameExtents::request()
     if (root == XCB_NONE)
         return false;
 
-    // A running manager names its check window on the root, and lists what
-    // it answers in _NET_SUPPORTED. Both asked for together: one round trip.
+    // A running manager names its check window on the root, lists what it
+    // answers in _NET_SUPPORTED and holds the manager selection. All asked
+    // for together: one round trip.
     const auto checkCookie = xcb_get_property(c, 0, root, atoms_[netSupportingWmCheck], XCB_ATOM_WINDOW, 0, 1);
     const auto supportedCookie = xcb_get_property(c, 0, root, atoms_[netSupported], XCB_ATOM_ATOM, 0, 4096);
+    const auto ownerCookie = xcb_get_selection_owner(c, atoms_[wmS0]);
     const auto check = reply(xcb_get_property_reply(c, checkCookie, nullptr));
     const auto supported = reply(xcb_get_property_reply(c, supportedCookie, nullptr));
+    const auto owner = reply(xcb_get_selection_owner_reply(c, ownerCookie, nullptr));
     if (!check || check->type != XCB_ATOM_WINDOW || xcb_get_property_value_length(check.get()) < 4)
+        return false;
+    // WM_S0 is the first screen's; a display of several screens (rare
+    // these days) is not asked about it.
+    const bool oneScreen = xcb_setup_roots_length(xcb_get_setup(c)) == 1;
+    if (oneScreen && (!owner || owner->owner == XCB_NONE))
         return false;
     if (!supported || supported->type != XCB_ATOM_ATOM || supported->format != 32)
         return false;

@@ -25,7 +25,11 @@ public:
 
     // Asks the window manager for the frame it will give the window.
     // False if there is no manager, or it does not answer such requests:
-    // then no answer comes until the window is mapped, if at all.
+    // then no answer comes until the window is mapped, if at all. A manager
+    // is taken to answer when it lists the request as supported and holds
+    // the screen's manager selection, as managers since ICCCM 2.0 do:
+    // fluxbox 1.3 lists the request but never answers it, and holds no such
+    // selection.
     bool request();
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
@@ -35,7 +39,7 @@ signals:
     void reported(const QMargins &extents);
 
 private:
-    enum Atom { netSupported, netSupportingWmCheck, netRequestFrameExtents, netFrameExtents, atomCount };
+    enum Atom { netSupported, netSupportingWmCheck, netRequestFrameExtents, netFrameExtents, wmS0, atomCount };
     // The atoms by name, asked for together: one round trip.
     static bool internAtoms(std::uint32_t (&atoms)[atomCount]);
     QMargins read() const;
