@@ -79,10 +79,14 @@ void WindowCentring::extentsReported(const QMargins &extents)
         break;
     case Phase::shown:
         // The frame the mapped window got; an estimate the manager gave
-        // beforehand may differ from it.
-        if (extents != placedBy_)
+        // beforehand may differ from it, and while a manager takes a window
+        // on, it may report a frame before the one it settles on (fluxbox
+        // a title bar 3 pixels short, now and then). Done once the window
+        // stands by the frame reported.
+        if (extents == placedBy_)
+            finish();
+        else
             placeBy(extents);
-        finish();
         break;
     default: break;
     }

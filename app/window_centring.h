@@ -25,10 +25,11 @@ class WindowCentring : public QObject {
     Q_OBJECT
 public:
     // How long the manager's answer is waited for, from the question, before
-    // the window is shown without it (managers answer within a few
-    // milliseconds, 20 on a loaded machine); and how long a frame is waited
-    // for once the window is shown.
-    static constexpr int answerWaitMs = 100;
+    // the window is shown without it (the window's controls are built
+    // meanwhile; xfwm4 answers within 17 ms of the question, 117 ms at most,
+    // on two cores each kept busy by another program); and how long a frame
+    // is waited for once the window is shown.
+    static constexpr int answerWaitMs = 500;
     static constexpr int frameWaitMs = 5000;
 
     // The window has its flags and its size: a manager bases its frame on
