@@ -145,14 +145,15 @@ fi
 
 # A size asked for from outside is replaced by the fitted one: another
 # program's request, the manager's own move-and-resize message, maximising,
-# full screen. Each request is followed by one the manager surely carries
-# out (keep above, and back), so that once that shows, the manager has dealt
-# with the request before it.
+# full screen. Each request is followed by one the manager carries out in
+# turn (keep above, and back), so that once that shows, the manager has
+# dealt with the request before it. (xfwm4 may leave a full-screen window's
+# state as it is; the time that shows it has then passed, too.)
 wm_has_dealt_with_it() {
-    wmctrl -i -r "$win" -b toggle,above
+    wmctrl -i -r "$win" -b add,above
     above() { xprop -id "$win" _NET_WM_STATE | grep -q ABOVE; }
-    eventually above || failed "the window manager does not keep the window above"
-    wmctrl -i -r "$win" -b toggle,above
+    eventually above
+    wmctrl -i -r "$win" -b remove,above
 }
 fitted() { [ "$(client_geometry "$win" | cut -d' ' -f3-)" = "1021 603" ]; }
 for request in "xdotool windowsize $win 1200 800" "wmctrl -i -r $win -e 0,-1,-1,1300,900" \
@@ -171,9 +172,11 @@ eventually fitted || failed "back to normal the client area is $(client_geometry
 
 # A window the user moves stays where it was put, also after a while and
 # after the next key and click.
+before=$(frame_position)
 xdotool windowmove "$win" 40 30
+has_moved() { [ "$(frame_position)" != "$before" ]; }
+eventually has_moved || failed "the window did not move"
 moved=$(frame_position)
-[ "$moved" != "$(centred_position)" ] || failed "the window did not move"
 sleep 1
 xdotool key --window "$win" Down
 read -r cx cy _ _ < <(client_geometry "$win")
