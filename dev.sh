@@ -22,9 +22,9 @@ cd "$(dirname "$0")"
 build_dir=${BUILD_DIR:-build}
 dev_command=${1:-}
 
-build_packages=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev
+build_packages=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev
                 fonts-liberation2 fonts-dejavu-core)
-test_packages=(xvfb xauth xdotool x11-utils openbox imagemagick libexif-dev fonts-noto-core
+test_packages=(xvfb xauth xdotool x11-utils x11-xserver-utils openbox xfwm4 wmctrl imagemagick libexif-dev fonts-noto-core
                fcitx5 fcitx5-unikey fcitx5-frontend-qt6 dbus-daemon dbus-bin at-spi2-core python3-pyatspi
                desktop-file-utils appstream appstream-compose man-db
                sway grim wtype qt6-wayland)

@@ -54,18 +54,26 @@ void showCriticalBox(const QString &caption, const QString &text)
     QMessageBox::critical(nullptr, caption, text);
 }
 
-QIcon programIcon()
+QList<QImage> programIconImages()
 {
     // One folder per size, named as hicolor names them ("48x48"), each file
     // read in its own format, without asking every image plugin.
-    QIcon icon;
+    QList<QImage> images;
     const QDir sizes(QStringLiteral(":/icons/program"));
     for (const QString &folder : sizes.entryList(QDir::Dirs)) {
         const QDir apps(sizes.filePath(folder + QStringLiteral("/apps")));
         for (const QString &file : apps.entryList(QDir::Files))
-            if (const QImage image = readOwnImage(apps.filePath(file)); !image.isNull())
-                icon.addPixmap(QPixmap::fromImage(image));
+            if (QImage image = readOwnImage(apps.filePath(file)); !image.isNull())
+                images.append(std::move(image));
     }
+    return images;
+}
+
+QIcon programIcon(const QList<QImage> &images)
+{
+    QIcon icon;
+    for (const QImage &image : images)
+        icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 
@@ -127,18 +135,19 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(qtArgc, progra
     // Lets the desktop match the window to its entry and icon, both named
     // after the application id.
     setDesktopFileName(QStringLiteral(TRACUU_APP_ID));
+    iconImages_ = std::async(std::launch::async, programIconImages);
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
-    // The program icon is for task switchers and docks, not for the first
-    // frame: reading its pictures waits until a window has been painted.
-    if (!iconGiven_ && event->type() == QEvent::Paint && receiver->isWidgetType() &&
-        static_cast<QWidget *>(receiver)->isWindow()) {
-        iconGiven_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(programIcon()); }, Qt::QueuedConnection);
-    }
+    // The program icon goes with the first window before the window system
+    // shows it. Given once the window is on screen, the icon's few hundred
+    // kilobytes reached a compositing window manager (mutter) among the
+    // window's first frames, and a key typed then could change the window
+    // without the screen showing it.
+    if (iconImages_.valid() && event->type() == QEvent::Show && receiver->isWidgetType() &&
+        static_cast<QWidget *>(receiver)->isWindow())
+        setWindowIcon(programIcon(iconImages_.get()));
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {

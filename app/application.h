@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <functional>
+#include <future>
 
 namespace tracuu {
 
@@ -13,9 +14,10 @@ namespace tracuu {
 // first in lower case ("LookUp.Tool" gives "Lookup").
 QString applicationTitleFromPath(const QString &programPath);
 
-// The program icon, at every size the program carries it. The application
-// takes it once its first window has been painted.
-QIcon programIcon();
+// The program icon, at every size the program carries it: its pictures,
+// which any thread may read, and the icon made of them.
+QList<QImage> programIconImages();
+QIcon programIcon(const QList<QImage> &images = programIconImages());
 
 // "Kind" of an exception for messages: our own errors name themselves, the
 // rest by their type.
@@ -64,7 +66,9 @@ private:
     QString title_;
     ErrorReporter reporter_ = showCriticalBox;
     bool reporting_ = false;
-    bool iconGiven_ = false;
+    // The program icon's pictures, read beside the start; the application
+    // takes the icon as its first window is shown.
+    std::future<QList<QImage>> iconImages_;
 };
 
 // The start-up routine: application set up, main window created, message

@@ -15,7 +15,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <QShowEvent>
+#include <QResizeEvent>
 
 namespace tracuu {
 
@@ -86,7 +86,7 @@ void TForm::readDefinition(const FormDef &def, const PictureRegistry &registry)
     }
     move(def.left, def.top);
     setFixedSize(def.clientWidth, def.clientHeight);
-    if (def.position == FormPosition::poScreenCenter && !centring_)
+    if (def.position == FormPosition::poScreenCenter && !centring_ && WindowCentring::placementPossible())
         centring_ = new WindowCentring(this);
     autoSize_ = def.autoSize;
 
@@ -197,8 +197,29 @@ void TForm::fitToControls()
         for (QWidget *w : controls_)
             if (!w->isHidden())
                 w->move(w->pos() + fit.shift);
-    if (!fit.client.isEmpty() && fit.client != size())
+    if (fit.client.isEmpty() || fit.client == size()) {
+        lastReplaced_ = {};
+        return;
+    }
+    const Qt::WindowStates freeSized = Qt::WindowMaximized | Qt::WindowFullScreen;
+    switch (replyToGivenSize(size(), lastReplaced_, windowState() & freeSized)) {
+    case SizeReply::askFitted:
+        lastReplaced_ = size();
+        // With limits that do not change, setFixedSize() leaves the size.
         setFixedSize(fit.client);
+        resize(fit.client);
+        break;
+    case SizeReply::leaveState: setWindowState(windowState() & ~freeSized); break;
+    case SizeReply::keep: break;
+    }
+}
+
+void TForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A size the window system gave the window: the fit replaces it.
+    if (autoSize_ && event->spontaneous())
+        scheduleFit();
 }
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)
@@ -226,11 +247,12 @@ bool TForm::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void TForm::showEvent(QShowEvent *event)
+void TForm::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    if (centring_)
-        centring_->windowShown();
+    // The first show waits until the window has its place.
+    if (visible && centring_ && !centring_->mayShow())
+        return;
+    QWidget::setVisible(visible);
 }
 
 } // namespace tracuu

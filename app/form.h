@@ -32,6 +32,8 @@ public:
     // The controls in stored order.
     const QList<QWidget *> &controls() const { return controls_; }
 
+    void setVisible(bool visible) override;
+
     // The control of that name, or nullptr if there is none of type T.
     template <typename T> T *control(const QString &name) const
     {
@@ -47,7 +49,7 @@ protected:
 
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *createControl(const ControlDef &def, const PictureRegistry &registry);
@@ -59,6 +61,8 @@ private:
     std::optional<QPixmap> storedIcon_;
     bool autoSize_ = false;
     bool fitPending_ = false;
+    // The last size the window was given and the fit replaced.
+    QSize lastReplaced_;
     WindowCentring *centring_ = nullptr;
 };
 

@@ -14,6 +14,13 @@ ClientFit fitClientToControls(const QList<QRect> &visibleBounds)
     return {-box.topLeft(), box.size()};
 }
 
+SizeReply replyToGivenSize(const QSize &given, const QSize &lastReplaced, bool maximisedOrFullScreen)
+{
+    if (given != lastReplaced)
+        return SizeReply::askFitted;
+    return maximisedOrFullScreen ? SizeReply::leaveState : SizeReply::keep;
+}
+
 QPoint centredPosition(const QRect &screen, const QSize &outer)
 {
     const int left = (screen.width() - outer.width()) / 2;

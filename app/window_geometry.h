@@ -16,6 +16,15 @@ struct ClientFit {
 };
 ClientFit fitClientToControls(const QList<QRect> &visibleBounds);
 
+// What a window whose client size follows its controls does when it has
+// been given another size (by a window manager's full screen, say, or by
+// another program): it asks for its fitted size again, unless it asked for
+// that already when it was last given this same size. A manager that insists
+// is then asked to take the window out of its maximised or full-screen
+// state, which frees the window's size; otherwise the size stays as given.
+enum class SizeReply { askFitted, leaveState, keep };
+SizeReply replyToGivenSize(const QSize &given, const QSize &lastReplaced, bool maximisedOrFullScreen);
+
 // Where a window of outer size `outer` is placed to be centred on `screen`:
 // halves truncated toward zero, a negative result becoming 0.
 QPoint centredPosition(const QRect &screen, const QSize &outer);

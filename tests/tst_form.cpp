@@ -1,6 +1,7 @@
 // The general window on small definitions of its own: controls created in
 // stored order and found by name, the client size fitted to the visible
-// controls, and the first tab stop given the focus.
+// controls, also against a size the window system gives it, and the first
+// tab stop given the focus.
 #include "control_layer.h"
 #include "controls/shape.h"
 #include "controls/unicode_label.h"
@@ -8,6 +9,7 @@
 #include "form.h"
 
 #include <QTest>
+#include <QWindow>
 
 using namespace tracuu;
 
@@ -45,6 +47,8 @@ private slots:
     void fit_data();
     void fit();
     void fitFollowsVisibility();
+    void givenSizeIsReplaced_data();
+    void givenSizeIsReplaced();
     void firstTabStopTakesTheFocus();
 };
 
@@ -100,6 +104,31 @@ void TestForm::fitFollowsVisibility()
     QTRY_COMPARE(form.size(), QSize(120, 40));
     b->setShown(false);
     QTRY_COMPARE(form.size(), QSize(30, 40));
+}
+
+void TestForm::givenSizeIsReplaced_data()
+{
+    QTest::addColumn<QSize>("given");
+    QTest::newRow("larger") << QSize(1200, 800);
+    QTest::newRow("smaller") << QSize(20, 20);
+    QTest::newRow("wider, lower") << QSize(700, 100);
+}
+
+// A size given from outside, as another program's request gives it, through
+// the native window as the window system reports it, not through the widget.
+// (Full screen and maximising are the X11 test's: this platform's own
+// handling of them is nothing like a window manager's.)
+void TestForm::givenSizeIsReplaced()
+{
+    QFETCH(QSize, given);
+    TForm form;
+    form.readDefinition(window({shape("a", {0, 0, 300, 200})}));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.size(), QSize(300, 200));
+    form.windowHandle()->resize(given);
+    QTRY_COMPARE(form.windowHandle()->size(), QSize(300, 200));
+    QCOMPARE(form.size(), QSize(300, 200));
 }
 
 void TestForm::firstTabStopTakesTheFocus()

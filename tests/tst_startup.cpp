@@ -62,6 +62,8 @@ private slots:
     void centring();
     void plausibleFrames_data();
     void plausibleFrames();
+    void givenSize_data();
+    void givenSize();
     void startupErrorEndsWithCodeOne();
     void startupSucceedsWithLoopExitCode();
     void loopErrorIsShownAndLoopGoesOn();
@@ -121,10 +123,10 @@ QImage pixels(const QPixmap &pixmap)
 
 } // namespace
 
-// The application takes the program icon, at every size it is drawn at,
-// once its first window has been painted: it is not needed for the first
-// frame. The window keeps its own stored icon for its title bar and adds the
-// program's at the larger sizes, for docks and task switchers.
+// The application takes the program icon, at every size it is drawn at, as
+// its first window is shown, before the window system shows the window. The
+// window keeps its own stored icon for its title bar and adds the program's
+// at the larger sizes, for docks and task switchers.
 void TestStartup::programIcon()
 {
     QList<QSize> all, window{QSize(28, 28)};
@@ -134,10 +136,13 @@ void TestStartup::programIcon()
             window.append(QSize(size, size));
     }
     const std::unique_ptr<TForm1> form = mainWindow();
-    QVERIFY(qApp->windowIcon().isNull()); // no window painted yet
+    QVERIFY(qApp->windowIcon().isNull()); // no window shown yet
     QCOMPARE(form->windowIcon().availableSizes(), QList<QSize>{QSize(28, 28)});
-    QVERIFY(showExposed(*form));
-    QTRY_COMPARE(sortedSizes(qApp->windowIcon().availableSizes()), all);
+    form->show();
+    // Already as show() returns: the window system has not shown it yet.
+    QCOMPARE(sortedSizes(qApp->windowIcon().availableSizes()), all);
+    QCOMPARE(sortedSizes(form->windowIcon().availableSizes()), window);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     const QIcon icon = form->windowIcon();
     QCOMPARE(sortedSizes(icon.availableSizes()), window);
     QCOMPARE(pixels(icon.pixmap(QSize(28, 28), 1.0)), pixels(QPixmap(QStringLiteral(":/icons/window.png"))));
@@ -240,6 +245,32 @@ void TestStartup::plausibleFrames()
     QFETCH(QRect, frame);
     QFETCH(bool, plausible);
     QCOMPARE(plausibleFrame(frame, placedClient()), plausible);
+}
+
+void TestStartup::givenSize_data()
+{
+    QTest::addColumn<QSize>("given");
+    QTest::addColumn<QSize>("lastReplaced");
+    QTest::addColumn<bool>("maximisedOrFullScreen");
+    QTest::addColumn<SizeReply>("reply");
+    QTest::newRow("another program's size") << QSize(1200, 800) << QSize() << false << SizeReply::askFitted;
+    QTest::newRow("a second size") << QSize(1300, 900) << QSize(1200, 800) << false << SizeReply::askFitted;
+    QTest::newRow("full screen") << QSize(1280, 1024) << QSize() << true << SizeReply::askFitted;
+    QTest::newRow("full screen, insisted on")
+        << QSize(1280, 1024) << QSize(1280, 1024) << true << SizeReply::leaveState;
+    QTest::newRow("insisted on, no state to leave")
+        << QSize(1200, 800) << QSize(1200, 800) << false << SizeReply::keep;
+}
+
+// Asked once for each size it is given, a manager that insists is never
+// asked again: no resizing back and forth.
+void TestStartup::givenSize()
+{
+    QFETCH(QSize, given);
+    QFETCH(QSize, lastReplaced);
+    QFETCH(bool, maximisedOrFullScreen);
+    QFETCH(SizeReply, reply);
+    QCOMPARE(replyToGivenSize(given, lastReplaced, maximisedOrFullScreen), reply);
 }
 
 void TestStartup::startupErrorEndsWithCodeOne()

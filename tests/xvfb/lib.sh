@@ -46,14 +46,35 @@ on_virtual_screen() {
     return $rc
 }
 
-# Starts a window manager so the window gets a real frame, and gives the
-# session a private runtime directory, as a desktop session has one (the
-# scripts' exit traps remove it).
+# Starts a window manager so the window gets a real frame: openbox, or the
+# one named in $1 (xfwm4), and gives the session a private runtime
+# directory, as a desktop session has one (the scripts' exit traps remove
+# it, and end what WM_PID names).
 start_window_manager() {
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
-    openbox --sm-disable >/dev/null 2>&1 &
-    WM_PID=$!
+    case ${1:-openbox} in
+    openbox)
+        openbox --sm-disable >/dev/null 2>&1 &
+        WM_PID=$!
+        ;;
+    xfwm4)
+        # xfwm4 reads its settings from xfconf, which it starts on the
+        # session bus: a bus of its own, under the runtime directory, so
+        # that what it starts ends with it.
+        local bus=$XDG_RUNTIME_DIR/bus
+        dbus-daemon --session --nofork --address="unix:path=$bus" >/dev/null 2>&1 &
+        WM_PID=$!
+        for _ in $(seq 100); do
+            [ -S "$bus" ] && break
+            sleep 0.1
+        done
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$bus" NO_AT_BRIDGE=1 HOME=$XDG_RUNTIME_DIR \
+            XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 &
+        WM_PID="$! $WM_PID"
+        ;;
+    *) fail "no such window manager: $1" ;;
+    esac
     for _ in $(seq 150); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # The real program on a virtual screen with a window manager, on two screen
-# sizes: every start opens centred by its frame, a window the user moves
-# stays where it was put, a typed letter shows the place's map with the
-# inverted disc on it, and closing the window ends the process with exit
-# code 0.
-#   window_test.sh PROGRAM MAPS_DIR
-# STARTS sets how many starts each screen size gets (20).
+# sizes: every start opens centred by its frame and is shown there first, a
+# size asked for from outside is replaced by the fitted one, a window the
+# user moves stays where it was put, a typed letter shows the place's map
+# with the inverted disc on it, and closing the window ends the process with
+# exit code 0.
+#   window_test.sh PROGRAM MAPS_DIR WATCHER [MANAGER]
+# WATCHER is window_watch; MANAGER openbox (the default) or xfwm4, which
+# report their frames differently. STARTS sets how many starts each screen
+# size gets (20).
 set -u
 program=$1
 maps=$2
+watcher=$3
+manager=${4:-openbox}
 here=$(dirname "$0")
 . "$here/lib.sh"
 if [ -z "${DISPLAY:-}" ]; then
@@ -19,10 +24,10 @@ if [ -z "${DISPLAY:-}" ]; then
     done
     exit $rc
 fi
-need openbox xdotool xprop xwininfo import convert
+need "$manager" xdotool xprop xwininfo import convert wmctrl
 read -r screen_w screen_h < <(xwininfo -root | awk '/^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print w, h}')
-pid= WM_PID=
-trap 'kill $pid $WM_PID 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+pid= WM_PID= watch_pid=
+trap 'kill $pid $watch_pid $WM_PID 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 # Without a window manager there is no frame: the client area is centred.
 "$program" &
@@ -38,10 +43,15 @@ eventually bare_centred && pass "centred without a window manager" ||
 kill "$pid"
 wait "$pid" 2>/dev/null
 
-start_window_manager
+start_window_manager "$manager"
 
 # Starts the program and sets win to its window once it has its frame.
+# The watcher follows the window from before the program starts; stop
+# reads what it saw into places.
 start() {
+    exec {watch_fd}< <(exec "$watcher" "Tra Cuu Dia Diem Van Duc")
+    watch_pid=$!
+    read -r -t 10 -u "$watch_fd" _ || fail "the window watcher did not start"
     "$program" "$@" &
     pid=$!
     win=$(wait_for_window "Tra Cuu Dia Diem Van Duc") || fail "no window appeared"
@@ -53,6 +63,11 @@ stop() {
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     pid=
+    # The watcher ends with the window.
+    places=$(timeout 10 cat <&"$watch_fd")
+    exec {watch_fd}<&-
+    kill "$watch_pid" 2>/dev/null
+    watch_pid=
 }
 
 # The frame's top-left corner: x y.
@@ -80,9 +95,10 @@ within_a_pixel() {
 
 centred() { within_a_pixel "$(frame_position)" "$(centred_position)"; }
 
-# Every start is centred by its frame, and stays so.
+# Every start is centred by its frame, and stays so; and the window is
+# first shown where it stays: it does not jump into place.
 starts=${STARTS:-20}
-bad=0
+bad=0 jumped=0
 for i in $(seq "$starts"); do
     start
     if ! eventually centred; then
@@ -92,9 +108,16 @@ for i in $(seq "$starts"); do
         sleep 0.3
         centred || { failed "start $i: moved away from the centre to ($(frame_position))"; bad=1; }
     fi
+    final=$(client_geometry "$win")
     stop
+    first=$(sed -n '1s/^shown //p' <<<"$places")
+    if [ "$first" != "$final" ] || grep -q '^moved' <<<"$places"; then
+        failed "start $i: shown at ($first), then $(grep '^moved' <<<"$places" | tr '\n' ';'), to end at ($final)"
+        jumped=1
+    fi
 done
-[ "$bad" -eq 0 ] && pass "$starts of $starts starts centred by the frame on ${screen_w}x${screen_h}"
+[ "$bad" -eq 0 ] && pass "$starts of $starts starts centred by the frame on ${screen_w}x${screen_h} under $manager"
+[ "$jumped" -eq 0 ] && pass "$starts of $starts starts shown first where they stay"
 
 # Arguments, Qt's own options among them, change nothing.
 QT_QPA_PLATFORM= start --lookup -platform offscreen stray
@@ -120,11 +143,40 @@ else
     failed "no inverted disc on Tam Hiệp Sạn Đạo: its centre shows ($(screen_pixel $((cx + 736)) $((cy + 304))))"
 fi
 
+# A size asked for from outside is replaced by the fitted one: another
+# program's request, the manager's own move-and-resize message, maximising,
+# full screen. Each request is followed by one the manager carries out in
+# turn (keep above, and back), so that once that shows, the manager has
+# dealt with the request before it. (xfwm4 may leave a full-screen window's
+# state as it is; the time that shows it has then passed, too.)
+wm_has_dealt_with_it() {
+    wmctrl -i -r "$win" -b add,above
+    above() { xprop -id "$win" _NET_WM_STATE | grep -q ABOVE; }
+    eventually above
+    wmctrl -i -r "$win" -b remove,above
+}
+fitted() { [ "$(client_geometry "$win" | cut -d' ' -f3-)" = "1021 603" ]; }
+for request in "xdotool windowsize $win 1200 800" "wmctrl -i -r $win -e 0,-1,-1,1300,900" \
+    "wmctrl -i -r $win -b add,maximized_vert,maximized_horz" "wmctrl -i -r $win -b add,fullscreen"; do
+    $request
+    wm_has_dealt_with_it
+    if eventually fitted; then
+        pass "the fitted size stays after: ${request%% $win*}${request##*$win}"
+    else
+        failed "after ${request%% $win*}${request##*$win} the client area is $(client_geometry "$win")"
+    fi
+    wmctrl -i -r "$win" -b remove,fullscreen,maximized_vert
+    wmctrl -i -r "$win" -b remove,maximized_horz
+done
+eventually fitted || failed "back to normal the client area is $(client_geometry "$win")"
+
 # A window the user moves stays where it was put, also after a while and
 # after the next key and click.
+before=$(frame_position)
 xdotool windowmove "$win" 40 30
+has_moved() { [ "$(frame_position)" != "$before" ]; }
+eventually has_moved || failed "the window did not move"
 moved=$(frame_position)
-[ "$moved" != "$(centred_position)" ] || failed "the window did not move"
 sleep 1
 xdotool key --window "$win" Down
 read -r cx cy _ _ < <(client_geometry "$win")
