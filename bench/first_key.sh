@@ -7,10 +7,12 @@
 # count.
 #   bench/first_key.sh BUILD_DIR
 # Needs mutter and libgl1-mesa-dri (its compositor draws with OpenGL), and
-# the test tools (cmake --build BUILD_DIR --target window_watch).
+# the test tools (cmake --build BUILD_DIR --target window_watch
+# window_facts_sh).
 set -u
 cd "$(dirname "$0")/.."
 build=${1:-build}
+TRACUU_FACTS=$build/window_facts.sh
 . tests/xvfb/lib.sh
 if [ -z "${DISPLAY:-}" ]; then
     on_virtual_screen 1920x1080 "$0" "$@"
@@ -33,18 +35,21 @@ wm=$!
 managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 eventually managing || fail "mutter did not start: $(tail -3 "$XDG_RUNTIME_DIR/mutter.log")"
 
-# The marker's centre on Tam Hiệp Sạn Đạo, as the map shows it inverted.
-read -r r g b < <(picture_pixel "$maps/taytong.jpg" $((704 + 32 - 224)) $((272 + 32 - 72)))
+# The marker's centre on Tam Hiệp Sạn Đạo, which "t" selects, as its map
+# shows it inverted.
+row=$(row_of "Tam Hiệp Sạn Đạo (105)") || exit 1
+mx=$((PLACE_LEFT[row] + MARKER_CENTRE)) my=$((PLACE_TOP[row] + MARKER_CENTRE))
+read -r r g b < <(picture_pixel "$maps/${PLACE_REGION[$row]}.jpg" $((mx - MAP_LEFT)) $((my - MAP_TOP)))
 disc="$((255 - r)) $((255 - g)) $((255 - b))"
 lost=0
 for i in $(seq "$starts"); do
-    exec {watch_fd}< <(exec "$build/tests/window_watch" "Tra Cuu Dia Diem Van Duc")
+    exec {watch_fd}< <(exec "$build/tests/window_watch" "$WINDOW_CAPTION")
     watch_pid=$!
     read -r -u "$watch_fd" _
     "$build/app/tracuu" &
     pid=$!
     read -r -t 20 -u "$watch_fd" _ || fail "start $i: no window"
-    win=$(xdotool search --name "Tra Cuu Dia Diem Van Duc" | head -n 1)
+    win=$(xdotool search --name "$WINDOW_CAPTION" | head -n 1)
     focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$win" ]; }
     eventually focused || fail "start $i: the window never had the focus"
     delay=$(((i % 5) * 50))
@@ -52,7 +57,7 @@ for i in $(seq "$starts"); do
     xdotool key t
     read -r cx cy _ _ < <(client_geometry "$win")
     own_pixel() {
-        import -window "$win" -crop 1x1+736+304 -depth 8 txt:- 2>/dev/null |
+        import -window "$win" -crop "1x1+$mx+$my" -depth 8 txt:- 2>/dev/null |
             sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
     }
     own_disc() { close_to "$(own_pixel)" "$disc" 8; }
@@ -62,7 +67,7 @@ for i in $(seq "$starts"); do
         # The window has drawn it; the screen follows within a frame or
         # two, or not until something else is drawn.
         sleep 0.5
-        if ! close_to "$(screen_pixel $((cx + 736)) $((cy + 304)))" "$disc" 8; then
+        if ! close_to "$(screen_pixel $((cx + mx)) $((cy + my)))" "$disc" 8; then
             lost=$((lost + 1))
             echo "start $i (typed after $delay ms): the window shows the disc, the screen does not"
         fi

@@ -42,9 +42,11 @@ on_headless_sway() {
         cp -r "$assets/maps" "$assets/cursors" "$scratch/assets/"
         cp "$WAYLAND_LIB_DIR"/* "$scratch/tests/wayland/"
         cp "$WAYLAND_LIB_DIR"/../xvfb/*.sh "$scratch/tests/xvfb/"
+        cp "$TRACUU_FACTS" "$scratch/window_facts.sh"
         chown -R "$uid:$gid" "$scratch"
         setpriv --reuid="$uid" --regid="$gid" --clear-groups \
             env -i PATH="$PATH" LANG=C.UTF-8 HOME="$scratch" TMPDIR="$scratch" ${STARTS:+STARTS="$STARTS"} \
+            TRACUU_FACTS="$scratch/window_facts.sh" \
             bash "$scratch/tests/wayland/$(basename "$script")" "$scratch/$(basename "$program")" \
             "$scratch/assets" "$@"
         rc=$?

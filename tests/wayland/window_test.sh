@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program on Wayland itself (QT_QPA_PLATFORM=wayland) under a
-# headless sway without Xwayland: the window comes at 1021 x 603 and keeps
-# that size, a typed letter and a click on a row show the place's map with
+# headless sway without Xwayland: the window comes at its fitted size and
+# keeps it, a typed letter and a click on a row show the place's map with
 # the inverted disc on it, the pointing hand is drawn over the link and a
 # click on the link starts the opener once, at an output scale of 2 the map
 # is sharp and the disc in its place, and closing the window ends the
@@ -35,36 +35,41 @@ start() {
 
 start
 read -r _ _ _ _ floating < <(client_geometry "$pid")
-size_kept() { [ "$(client_geometry "$pid" | cut -d' ' -f3,4)" = "1021 603" ]; }
-size_kept && pass "client area 1021x603 ($([ "$floating" = True ] && echo floating || echo tiled))" ||
+size_kept() { [ "$(client_geometry "$pid" | cut -d' ' -f3,4)" = "$CLIENT_WIDTH $CLIENT_HEIGHT" ]; }
+size_kept && pass "client area ${CLIENT_WIDTH}x$CLIENT_HEIGHT ($([ "$floating" = True ] && echo floating || echo tiled))" ||
     failed "client area $(client_geometry "$pid")"
 
-# A click on row 11, Cô Tô Thủy Tạ (25): dongtong, marker box at (536, 216).
-# Rows are 18 pixels high below the list's 2-pixel frame.
-pointer_to $((cx + 60)) $((cy + 72 + 2 + 11 * 18 + 9))
+# A click on Cô Tô Thủy Tạ (25)'s row.
+row=$(row_of "Cô Tô Thủy Tạ (25)") || fail "the catalogue has no Cô Tô Thủy Tạ (25)"
+pointer_to $((cx + LIST_LEFT + 60)) $((cy + $(row_middle_y "$row")))
 click
-eventually disc_shown_at "$cx" "$cy" "$maps/dongtong.jpg" 536 216 &&
+eventually place_shown_at "$cx" "$cy" "$maps" "$row" &&
     pass "a click on Cô Tô Thủy Tạ shows its disc" ||
-    failed "no inverted disc on Cô Tô Thủy Tạ after the click: ($(screen_pixel $((cx + 568)) $((cy + 248))))"
+    failed "no inverted disc on Cô Tô Thủy Tạ after the click: ($(screen_pixel \
+        $((cx + PLACE_LEFT[row] + MARKER_CENTRE)) $((cy + PLACE_TOP[row] + MARKER_CENTRE))))"
 
-# "t" selects Tam Hiệp Sạn Đạo (105): taytong, marker box at (704, 272).
+# "t" selects Tam Hiệp Sạn Đạo (105).
+row=$(row_of "Tam Hiệp Sạn Đạo (105)") || fail "the catalogue has no Tam Hiệp Sạn Đạo (105)"
+mx=$((PLACE_LEFT[row] + MARKER_CENTRE)) my=$((PLACE_TOP[row] + MARKER_CENTRE))
+map=$maps/${PLACE_REGION[$row]}.jpg
 wtype t
-if eventually disc_shown_at "$cx" "$cy" "$maps/taytong.jpg" 704 272; then
-    out=$(picture_pixel "$maps/taytong.jpg" $((704 + 32 + 36 - 224)) $((272 + 32 - 72)))
-    close_to "$(screen_pixel $((cx + 704 + 32 + 36)) $((cy + 272 + 32)))" "$out" 8 &&
+if eventually place_shown_at "$cx" "$cy" "$maps" "$row"; then
+    out=$(picture_pixel "$map" $((mx + MARKER_CENTRE + 4 - MAP_LEFT)) $((my - MAP_TOP)))
+    close_to "$(screen_pixel $((cx + mx + MARKER_CENTRE + 4)) $((cy + my)))" "$out" 8 &&
         pass "\"t\" shows the inverted disc on Tam Hiệp Sạn Đạo" || failed "the map beside the disc is wrong"
 else
-    failed "no inverted disc on Tam Hiệp Sạn Đạo: its centre shows ($(screen_pixel $((cx + 736)) $((cy + 304))))"
+    failed "no inverted disc on Tam Hiệp Sạn Đạo: its centre shows ($(screen_pixel $((cx + mx)) $((cy + my))))"
 fi
 
 # The link: silver, aqua under the pointer.
 count_colour() { # pixels of colour $1 in the link's rectangle, at scale $2
-    grim -s "${2:-1}" -g "$((cx + 816)),$cy 201x25" -t ppm - | convert ppm:- -depth 8 txt:- | grep -ci "$1"
+    grim -s "${2:-1}" -g "$((cx + LINK_LEFT)),$((cy + LINK_TOP)) ${LINK_WIDTH}x$LINK_HEIGHT" -t ppm - |
+        convert ppm:- -depth 8 txt:- | grep -ci "$1"
 }
 aqua() { [ "$(count_colour '#00FFFF')" -gt 50 ] && [ "$(count_colour '#C0C0C0')" -eq 0 ]; }
 silver() { [ "$(count_colour '#C0C0C0')" -gt 50 ] && [ "$(count_colour '#00FFFF')" -eq 0 ]; }
 eventually silver || failed "the link is not silver before hovering"
-px=$((cx + 916)) py=$((cy + 12))
+px=$((cx + LINK_LEFT + LINK_WIDTH / 2)) py=$((cy + LINK_TOP + LINK_HEIGHT / 2))
 pointer_to "$px" "$py"
 eventually aqua && pass "the link turns aqua under the pointer" || failed "the link does not turn aqua"
 
@@ -91,8 +96,8 @@ eventually opened || failed "a click on the link started no opener"
 pointer_to $((cx + 600)) $((cy + 300))
 eventually silver || failed "still aqua after the pointer left"
 if [ "$(wc -l <"$scratch/opened" 2>/dev/null || echo 0)" -eq 1 ] &&
-    [ "$(cat "$scratch/opened")" = "https://vanduc.example" ]; then
-    pass "a click on the link opened https://vanduc.example once"
+    [ "$(cat "$scratch/opened")" = "$PUBLISHER_URL" ]; then
+    pass "a click on the link opened $PUBLISHER_URL once"
 else
     failed "the opener was given: $(cat "$scratch/opened" 2>/dev/null)"
 fi
@@ -102,8 +107,8 @@ swaymsg -q output HEADLESS-1 resolution 2560x1600 scale 2
 wait_for_client "$pid"
 sharp() { # 200 x 100 map pixels at map ($1, $2): each drawn as a 2 x 2 block of itself
     local differing
-    grim -s 2 -g "$((cx + 224 + $1)),$((cy + 72 + $2)) 200x100" "$scratch/scaled.png" || return 1
-    convert "$maps/taytong.jpg" -crop "200x100+$1+$2" +repage -scale 200% "$scratch/blocks.png"
+    grim -s 2 -g "$((cx + MAP_LEFT + $1)),$((cy + MAP_TOP + $2)) 200x100" "$scratch/scaled.png" || return 1
+    convert "$map" -crop "200x100+$1+$2" +repage -scale 200% "$scratch/blocks.png"
     differing=$(compare -metric AE -fuzz 3% "$scratch/scaled.png" "$scratch/blocks.png" null: 2>&1)
     [ "$differing" -le 400 ] # of 80,000 device pixels; a smoothed map differs in thousands
 }
@@ -111,14 +116,14 @@ eventually sharp 60 40 && pass "at scale 2 the map is sharp" ||
     failed "at scale 2 the map is not drawn pixel for pixel"
 disc_at_scale_2() { # the disc's centre: its 2 x 2 device pixels show the map inverted
     local r g b
-    read -r r g b <<<"$(picture_pixel "$maps/taytong.jpg" $((704 + 32 - 224)) $((272 + 32 - 72)))"
-    grim -s 2 -g "$((cx + 736)),$((cy + 304)) 1x1" -t ppm - | convert ppm:- -depth 8 txt:- |
+    read -r r g b <<<"$(picture_pixel "$map" $((mx - MAP_LEFT)) $((my - MAP_TOP)))"
+    grim -s 2 -g "$((cx + mx)),$((cy + my)) 1x1" -t ppm - | convert ppm:- -depth 8 txt:- |
         sed -n '2,$s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' >"$scratch/centre"
     [ "$(wc -l <"$scratch/centre")" -eq 4 ] || return 1
     while read -r p; do close_to "$p" "$((255 - r)) $((255 - g)) $((255 - b))" 8 || return 1; done <"$scratch/centre"
 }
 eventually disc_at_scale_2 && pass "at scale 2 the disc is in its place" || failed "at scale 2 the disc is not in its place"
-size_kept && pass "still 1021x603 at scale 2" || failed "at scale 2 the client area is $(client_geometry "$pid")"
+size_kept && pass "still ${CLIENT_WIDTH}x$CLIENT_HEIGHT at scale 2" || failed "at scale 2 the client area is $(client_geometry "$pid")"
 close_and_check "$pid" "the first start" && pass "closing the window ended the program with exit code 0"
 pid=
 
@@ -126,9 +131,9 @@ pid=
 # compositor scales a cursor made before the output's scale changed, as it
 # likes): started at scale 2, the program draws it with twice the pixels.
 start
-size_kept && pass "started at scale 2: client area 1021x603" ||
+size_kept && pass "started at scale 2: client area ${CLIENT_WIDTH}x$CLIENT_HEIGHT" ||
     failed "started at scale 2, the client area is $(client_geometry "$pid")"
-px=$((cx + 916)) py=$((cy + 12))
+px=$((cx + LINK_LEFT + LINK_WIDTH / 2)) py=$((cy + LINK_TOP + LINK_HEIGHT / 2))
 pointer_to "$px" "$py"
 within 5 hand_drawn 2 && pass "at scale 2 the pointing hand is drawn at its size" ||
     failed "at scale 2 the cursor over the link is not the pointing hand at twice its pixels"

@@ -88,6 +88,9 @@ def app_window(app_name):
 
 def main():
     app_name, handshake = sys.argv[1], sys.argv[2]
+    # The window's facts, as the build wrote them (window_facts.sh).
+    caption, url = os.environ["WINDOW_CAPTION"], os.environ["PUBLISHER_URL"]
+    place_count, double_space_row = int(os.environ["PLACE_COUNT"]), int(os.environ["DOUBLE_SPACE_ROW"])
     window = None
 
     def found():
@@ -97,7 +100,7 @@ def main():
 
     if not check(eventually(found, 20), f"{app_name} is on the accessibility desktop"):
         return 1
-    check(window.getRoleName() == "frame" and window.name == "Tra Cuu Dia Diem Van Duc _ vanduc.example",
+    check(window.getRoleName() == "frame" and window.name == caption,
           f"the window is a frame named by its caption ({window.getRoleName()} {window.name!r})")
     labels = {a.name for a in named(window, "label")}
     check({"TRA CỨU ĐỊA ĐIỂM VẠN DỰC", "Chọn Khu Vực:"} <= labels, f"title and heading are labels {sorted(labels)}")
@@ -105,9 +108,10 @@ def main():
     if not check(len(lists) == 1, "the list is named by its heading"):
         return 1
     places = lists[0]
-    check(places.childCount == 98 and fresh(places.getChildAtIndex(56)).name == "Miêu Lĩnh  (95)",
-          "the list holds the 98 places, letter for letter")
-    links = named(window, "link", "https://vanduc.example")
+    check(places.childCount == place_count
+          and fresh(places.getChildAtIndex(double_space_row)).name == "Miêu Lĩnh  (95)",
+          f"the list holds the {place_count} places, letter for letter")
+    links = named(window, "link", url)
     check(len(links) == 1, "the link is a link named by its address")
 
     def visible_maps():

@@ -60,7 +60,7 @@ STANDIN
 chmod +x "$scratch/xdg-open"
 PATH="$scratch:$PATH" XDG_CURRENT_DESKTOP= DESKTOP_SESSION= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 pid=$!
-win=$(wait_for_window "Tra Cuu Dia Diem Van Duc") || fail "no window appeared"
+win=$(wait_for_window "$WINDOW_CAPTION") || fail "no window appeared"
 # Where the client area is once the window has settled in its place.
 disc_at() { local cx cy; read -r cx cy _ _ < <(client_geometry "$win"); disc_shown_at "$cx" "$cy" "$@"; }
 
@@ -70,19 +70,21 @@ while IFS= read -r line; do
     ok:*) pass "${line#ok: }" ;;
     FAIL:*) failed "${line#FAIL: }" ;;
     "place 0")
-        eventually disc_at "$maps/dailyphu.jpg" 416 528 &&
+        eventually disc_at "$maps/${PLACE_REGION[0]}.jpg" "${PLACE_LEFT[0]}" "${PLACE_TOP[0]}" &&
             pass "Bách Hoa Cốc shows on its map with its disc" || failed "no disc on Bách Hoa Cốc"
         touch "$scratch/0" ;;
     "place 10")
-        eventually disc_at "$maps/dongtong.jpg" 640 536 &&
+        eventually disc_at "$maps/${PLACE_REGION[10]}.jpg" "${PLACE_LEFT[10]}" "${PLACE_TOP[10]}" &&
             pass "Cổ Lãng Dữ shows on its map with its disc" || failed "no disc on Cổ Lãng Dữ"
         touch "$scratch/10" ;;
     "link pressed")
         opened() { [ -s "$scratch/opened" ]; }
-        eventually opened && sleep 0.3 && [ "$(cat "$scratch/opened")" = "https://vanduc.example" ] &&
-            pass "pressing the link opened https://vanduc.example once" ||
+        eventually opened && sleep 0.3 && [ "$(cat "$scratch/opened")" = "$PUBLISHER_URL" ] &&
+            pass "pressing the link opened $PUBLISHER_URL once" ||
             failed "pressing the link opened '$(cat "$scratch/opened" 2>/dev/null)'" ;;
     *) echo "$line" ;;
     esac
-done < <(/usr/bin/python3 -I "$here/atspi_check.py" "$(basename "$program")" "$scratch" 2>&1)
+done < <(WINDOW_CAPTION=$WINDOW_CAPTION PLACE_COUNT=$PLACE_COUNT PUBLISHER_URL=$PUBLISHER_URL \
+    DOUBLE_SPACE_ROW=$(row_of "Miêu Lĩnh  (95)") \
+    /usr/bin/python3 -I "$here/atspi_check.py" "$(basename "$program")" "$scratch" 2>&1)
 finish

@@ -22,29 +22,30 @@ ime_client_env
 
 "$program" &
 pid=$!
-win=$(wait_for_window "Tra Cuu Dia Diem Van Duc") || fail "no window appeared"
+win=$(wait_for_window "$WINDOW_CAPTION") || fail "no window appeared"
 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
 ime_wait_client "$(basename "$program")" || fail "the program's input context did not become active"
 read -r cx cy _ _ < <(client_geometry "$win")
 
-# keys... -- place, its map and marker box
+# keys... -- the label of the place they type
 word() {
-    local keys=$1 place=$2 map=$3 left=$4 top=$5
+    local keys=$1 place=$2 row
+    row=$(row_of "$place") || { failed "$keys: $place is not a place"; return; }
     # shellcheck disable=SC2086
     xdotool key --delay 40 $keys
-    if eventually disc_shown_at "$cx" "$cy" "$maps/$map.jpg" "$left" "$top"; then
+    if eventually place_shown_at "$cx" "$cy" "$maps" "$row"; then
         pass "$keys: $place"
     else
-        failed "$keys: no disc on $place ($map at $left, $top)"
+        failed "$keys: no disc on $place (${PLACE_REGION[$row]} at ${PLACE_LEFT[$row]}, ${PLACE_TOP[$row]})"
     fi
     sleep 0.6 # the next word starts a new prefix
 }
-word "c o o space" "Cô Tô Thủy Tạ (25)" dongtong 536 216
-word "d d o o f space" "Đồng Quan (15)" kimquoc 466 416
-word "c u w r space" "Cửu Lão Động 1 (35)" taytong 245 398
+word "c o o space" "Cô Tô Thủy Tạ (25)"
+word "d d o o f space" "Đồng Quan (15)"
+word "c u w r space" "Cửu Lão Động 1 (35)"
 
 # A word being composed shows at the bottom of the list until it is done.
-list_bottom() { screen_pixel $((cx + 3)) $((cy + 72 + 529 - 5)); }
+list_bottom() { screen_pixel $((cx + LIST_LEFT + 3)) $((cy + LIST_TOP + LIST_HEIGHT - 5)); }
 plain=$(list_bottom)
 xdotool key --delay 40 t h a
 composing() { [ "$(list_bottom)" != "$plain" ]; }

@@ -2,6 +2,16 @@
 # Sourced by the test scripts; each runs itself on a screen of its own with
 # on_virtual_screen.
 
+# The window's layout, caption and places, as the build wrote them from the
+# program's own definitions (window_facts.sh, named by TRACUU_FACTS):
+# WINDOW_CAPTION, CLIENT_WIDTH/HEIGHT, MAP_LEFT/TOP/WIDTH/HEIGHT,
+# MARKER_SIZE/CENTRE, LIST_LEFT/TOP/WIDTH/HEIGHT/ROW_HEIGHT,
+# LINK_LEFT/TOP/WIDTH/HEIGHT, PUBLISHER_URL, PLACE_COUNT, and for row i
+# PLACE_LABEL[i], PLACE_REGION[i], PLACE_LEFT[i], PLACE_TOP[i].
+if [ -n "${TRACUU_FACTS:-}" ]; then
+    . "$TRACUU_FACTS"
+fi
+
 fail() { echo "FAIL: $*" >&2; summary; exit 1; }
 
 # Checks are counted, and the script ends with the counts.
@@ -150,6 +160,40 @@ eventually() {
 # shows the map inverted.
 disc_shown_at() {
     local r g b
-    read -r r g b <<<"$(picture_pixel "$3" $(($4 + 32 - 224)) $(($5 + 32 - 72)))"
-    close_to "$(screen_pixel $(($1 + $4 + 32)) $(($2 + $5 + 32)))" "$((255 - r)) $((255 - g)) $((255 - b))" 8
+    read -r r g b <<<"$(picture_pixel "$3" $(($4 + MARKER_CENTRE - MAP_LEFT)) $(($5 + MARKER_CENTRE - MAP_TOP)))"
+    close_to "$(screen_pixel $(($1 + $4 + MARKER_CENTRE)) $(($2 + $5 + MARKER_CENTRE)))" \
+        "$((255 - r)) $((255 - g)) $((255 - b))" 8
+}
+
+# The row of the place labelled $1.
+row_of() {
+    local i
+    for i in "${!PLACE_LABEL[@]}"; do
+        [ "${PLACE_LABEL[$i]}" = "$1" ] && { echo "$i"; return 0; }
+    done
+    echo "FAIL: no place is labelled $1" >&2
+    return 1
+}
+
+# Whether the place of row $4 shows on its map, from folder $3, with its
+# inverted disc, for a client area at ($1, $2).
+place_shown_at() {
+    disc_shown_at "$1" "$2" "$3/${PLACE_REGION[$4]}.jpg" "${PLACE_LEFT[$4]}" "${PLACE_TOP[$4]}"
+}
+
+# The client y of the middle of list row $1, as long as the list is
+# scrolled to its top: rows follow each other below the list's 2-pixel
+# frame.
+row_middle_y() {
+    echo $((LIST_TOP + 2 + $1 * LIST_ROW_HEIGHT + LIST_ROW_HEIGHT / 2))
+}
+
+# The row typing $1 selects: the first whose label begins with it, in either
+# case.
+row_typed() {
+    local LC_ALL=C.UTF-8 i
+    for i in "${!PLACE_LABEL[@]}"; do
+        case ${PLACE_LABEL[$i],,} in "${1,,}"*) echo "$i"; return 0 ;; esac
+    done
+    return 1
 }

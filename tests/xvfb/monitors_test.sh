@@ -38,7 +38,7 @@ for primary in left right; do
 
     "$program" &
     pid=$!
-    win=$(wait_for_window "Tra Cuu Dia Diem Van Duc") || fail "no window appeared"
+    win=$(wait_for_window "$WINDOW_CAPTION") || fail "no window appeared"
     on_primary() {
         local cx cy cw ch fl fr ft fb
         read -r cx cy cw ch < <(client_geometry "$win")

@@ -18,7 +18,7 @@ if [ -z "${DISPLAY:-}" ]; then
     exit
 fi
 need openbox xdotool xprop xwininfo import compare
-. "${TRACUU_FACTS:?TRACUU_FACTS names no window_facts.sh}"
+[ -n "${TRACUU_FACTS:-}" ] || fail "TRACUU_FACTS names no window_facts.sh"
 
 # The picture and what its caption says was typed: ![... typing "WORD"](FILE).
 line=$(grep -m 1 -o '!\[The window after typing "[^"]*"\]([^)]*)' "$readme") ||
@@ -41,18 +41,13 @@ overview=$(picture_pixel "$maps/trangchu.jpg" 400 300)
 overview_shown() { close_to "$(screen_pixel $((cx + MAP_LEFT + 400)) $((cy + MAP_TOP + 300)))" "$overview" 8; }
 eventually overview_shown || fail "the window does not show the overview"
 
-# The row typing selects: the first label that begins with the word.
-row=-1
-for i in "${!PLACE_LABEL[@]}"; do
-    case ${PLACE_LABEL[$i],,} in "${typed,,}"*) row=$i; break ;; esac
-done
-[ "$row" -ge 0 ] || fail "no place begins with \"$typed\", which the caption says was typed"
+row=$(row_typed "$typed") || fail "no place begins with \"$typed\", which the caption says was typed"
 # Typed as on a keyboard, so into the window that has the focus: the
 # window manager gives it to the new window a moment after mapping it.
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$win" ]; }
 eventually has_focus || fail "the window did not get the keyboard focus"
 xdotool type --delay 60 "$typed"
-eventually disc_shown_at "$cx" "$cy" "$maps/${PLACE_REGION[$row]}.jpg" "${PLACE_LEFT[$row]}" "${PLACE_TOP[$row]}" ||
+eventually place_shown_at "$cx" "$cy" "$maps" "$row" ||
     fail "typing \"$typed\" did not show ${PLACE_LABEL[$row]} with its disc"
 pass "typing \"$typed\" shows ${PLACE_LABEL[$row]}"
 # The pointer, away from the window, is not in the picture.

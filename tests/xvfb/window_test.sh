@@ -32,11 +32,11 @@ trap 'kill $pid $watch_pid $WM_PID 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 # Without a window manager there is no frame: the client area is centred.
 "$program" &
 pid=$!
-win=$(wait_for_window "Tra Cuu Dia Diem Van Duc") || fail "no window appeared"
+win=$(wait_for_window "$WINDOW_CAPTION") || fail "no window appeared"
 bare_centred() {
     local cx cy
     read -r cx cy _ _ < <(client_geometry "$win")
-    [ "$cx $cy" = "$(((screen_w - 1021) / 2)) $(((screen_h - 603) / 2))" ]
+    [ "$cx $cy" = "$(((screen_w - CLIENT_WIDTH) / 2)) $(((screen_h - CLIENT_HEIGHT) / 2))" ]
 }
 eventually bare_centred && pass "centred without a window manager" ||
     failed "without a window manager the client is at ($(client_geometry "$win"))"
@@ -49,12 +49,12 @@ start_window_manager "$manager"
 # The watcher follows the window from before the program starts; stop
 # reads what it saw into places.
 start() {
-    exec {watch_fd}< <(exec "$watcher" "Tra Cuu Dia Diem Van Duc")
+    exec {watch_fd}< <(exec "$watcher" "$WINDOW_CAPTION")
     watch_pid=$!
     read -r -t 10 -u "$watch_fd" _ || fail "the window watcher did not start"
     "$program" "$@" &
     pid=$!
-    win=$(wait_for_window "Tra Cuu Dia Diem Van Duc") || fail "no window appeared"
+    win=$(wait_for_window "$WINDOW_CAPTION") || fail "no window appeared"
     framed() { [ "$(frame_extents "$win")" != "0 0 0 0" ]; }
     eventually framed || fail "the window manager gave the window no frame"
 }
@@ -124,23 +124,27 @@ QT_QPA_PLATFORM= start --lookup -platform offscreen stray
 eventually centred && pass "started with arguments, centred at ($(frame_position))" ||
     failed "with arguments: frame at ($(frame_position)), not ($(centred_position))"
 read -r cx cy cw ch < <(client_geometry "$win")
-[ "$cw" -eq 1021 ] && [ "$ch" -eq 603 ] && pass "client area 1021x603" || failed "client area is ${cw}x${ch}"
+[ "$cw" -eq "$CLIENT_WIDTH" ] && [ "$ch" -eq "$CLIENT_HEIGHT" ] && pass "client area ${cw}x$ch" ||
+    failed "client area is ${cw}x${ch}, not ${CLIENT_WIDTH}x$CLIENT_HEIGHT"
 
 # The overview shows, without any disc.
 ov=$(picture_pixel "$maps/trangchu.jpg" 400 300)
-overview_shown() { close_to "$(screen_pixel $((cx + 224 + 400)) $((cy + 72 + 300)))" "$ov" 8; }
+overview_shown() { close_to "$(screen_pixel $((cx + MAP_LEFT + 400)) $((cy + MAP_TOP + 300)))" "$ov" 8; }
 eventually overview_shown && pass "the overview is shown" || failed "the overview is not shown"
 
-# "t" selects Tam Hiệp Sạn Đạo (105): taytong, marker box at (704, 272).
+# "t" selects Tam Hiệp Sạn Đạo (105).
+row=$(row_of "Tam Hiệp Sạn Đạo (105)") || fail "the catalogue has no Tam Hiệp Sạn Đạo (105)"
+mx=$((PLACE_LEFT[row] + MARKER_CENTRE)) my=$((PLACE_TOP[row] + MARKER_CENTRE))
+map=$maps/${PLACE_REGION[$row]}.jpg
 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
 xdotool key --window "$win" t
-if eventually disc_shown_at "$cx" "$cy" "$maps/taytong.jpg" 704 272; then
+if eventually place_shown_at "$cx" "$cy" "$maps" "$row"; then
     # Just outside the disc the map shows as it is.
-    out=$(picture_pixel "$maps/taytong.jpg" $((704 + 32 + 36 - 224)) $((272 + 32 - 72)))
-    close_to "$(screen_pixel $((cx + 704 + 32 + 36)) $((cy + 272 + 32)))" "$out" 8 &&
+    out=$(picture_pixel "$map" $((mx + MARKER_CENTRE + 4 - MAP_LEFT)) $((my - MAP_TOP)))
+    close_to "$(screen_pixel $((cx + mx + MARKER_CENTRE + 4)) $((cy + my)))" "$out" 8 &&
         pass "inverted disc shown on Tam Hiệp Sạn Đạo" || failed "the map beside the disc is wrong"
 else
-    failed "no inverted disc on Tam Hiệp Sạn Đạo: its centre shows ($(screen_pixel $((cx + 736)) $((cy + 304))))"
+    failed "no inverted disc on Tam Hiệp Sạn Đạo: its centre shows ($(screen_pixel $((cx + mx)) $((cy + my))))"
 fi
 
 # A size asked for from outside is replaced by the fitted one: another
@@ -155,7 +159,7 @@ wm_has_dealt_with_it() {
     eventually above
     wmctrl -i -r "$win" -b remove,above
 }
-fitted() { [ "$(client_geometry "$win" | cut -d' ' -f3-)" = "1021 603" ]; }
+fitted() { [ "$(client_geometry "$win" | cut -d' ' -f3-)" = "$CLIENT_WIDTH $CLIENT_HEIGHT" ]; }
 for request in "xdotool windowsize $win 1200 800" "wmctrl -i -r $win -e 0,-1,-1,1300,900" \
     "wmctrl -i -r $win -b add,maximized_vert,maximized_horz" "wmctrl -i -r $win -b add,fullscreen"; do
     $request
