@@ -79,9 +79,7 @@ void TestMapPictures::initTestCase()
 
 void TestMapPictures::streamLayout_data()
 {
-    QTest::addColumn<MapView>("view");
-    for (MapView v : locator::allMapViews)
-        QTest::newRow(locator::mapViewName(v).data()) << v;
+    addMapViewRows();
 }
 
 void TestMapPictures::streamLayout()

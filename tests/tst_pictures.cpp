@@ -90,9 +90,7 @@ void TestPictures::initTestCase()
 
 void TestPictures::storedRecords_data()
 {
-    QTest::addColumn<MapView>("view");
-    for (MapView v : locator::allMapViews)
-        QTest::newRow(locator::mapViewName(v).data()) << v;
+    addMapViewRows();
 }
 
 void TestPictures::storedRecords()

@@ -1,5 +1,7 @@
 #include "places.h"
 
+#include <QTest>
+
 namespace tracuu::test {
 
 int rowOf(std::u16string_view label)
@@ -29,6 +31,13 @@ QSize mapSize()
 QString latin1(std::string_view text)
 {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+void addMapViewRows()
+{
+    QTest::addColumn<locator::MapView>("view");
+    for (locator::MapView v : locator::allMapViews)
+        QTest::newRow(locator::mapViewName(v).data()) << v;
 }
 
 } // namespace tracuu::test

@@ -35,6 +35,10 @@ QSize clientSize();
 // The size of every map picture: the map area's.
 QSize mapSize();
 
+// A data table's column "view" with a row for each of the six map views,
+// named after it.
+void addMapViewRows();
+
 // One of the program's texts kept as Latin-1 bytes, such as the
 // publisher's address.
 QString latin1(std::string_view text);

@@ -22,6 +22,11 @@ fi
 . "$here/../xvfb/ime_lib.sh"
 need fcitx5 fcitx5-remote dbus-daemon dbus-send
 ime_tap_control() { wtype -k Control_L; }
+ime_keys() {
+    local k args=()
+    for k in "$@"; do args+=(-k "$k"); done
+    wtype -d 40 "${args[@]}"
+}
 maps=$assets/maps
 pid=
 trap 'kill $pid 2>/dev/null; ime_stop' EXIT
@@ -40,21 +45,8 @@ name=$(basename "$program")
 ime_focused "$name" 5 || { ime_tap_control && ime_focused "$name" 20; } ||
     fail "the program's input context did not become active"
 
-# keys... -- the label of the place they type [-- how]
-word() {
-    local keys=$1 place=$2 how=${3:+, $3} row k args=()
-    row=$(row_of "$place") || { failed "$keys: $place is not a place"; return; }
-    for k in $keys; do args+=(-k "$k"); done
-    wtype -d 40 "${args[@]}"
-    if eventually place_shown_at "$cx" "$cy" "$maps" "$row"; then
-        pass "$keys: $place$how"
-    else
-        failed "$keys: no disc on $place$how (${PLACE_REGION[$row]} at ${PLACE_LEFT[$row]}, ${PLACE_TOP[$row]})"
-    fi
-    sleep 0.6 # the next word starts a new prefix
-}
-word "c o o space" "Cô Tô Thủy Tạ (25)"
-word "c u w r space" "Cửu Lão Động 1 (35)"
+ime_word "c o o space" "Cô Tô Thủy Tạ (25)"
+ime_word "c u w r space" "Cửu Lão Động 1 (35)"
 
 close_and_check "$pid" "with the input method" && pass "closed with exit code 0"
 pid=
@@ -74,8 +66,8 @@ wait_for_client "$pid" || fail "no window appeared"
 # lists it as a context of its Wayland frontend.
 relayed() { _ime_dbus org.fcitx.Fcitx5 /controller org.fcitx.Fcitx.Controller1.DebugInfo | grep -E 'frontend:wayland' | grep -q 'focus:1'; }
 _ime_wait_for 20 relayed || fail "sway relays no text input of the program to the input method: $(_ime_dbus org.fcitx.Fcitx5 /controller org.fcitx.Fcitx.Controller1.DebugInfo)"
-word "c o o space" "Cô Tô Thủy Tạ (25)" "through text-input-v3"
-word "c u w r space" "Cửu Lão Động 1 (35)" "through text-input-v3"
+ime_word "c o o space" "Cô Tô Thủy Tạ (25)" "through text-input-v3"
+ime_word "c u w r space" "Cửu Lão Động 1 (35)" "through text-input-v3"
 close_and_check "$pid" "with the compositor's input method" && pass "closed with exit code 0"
 pid=
 finish

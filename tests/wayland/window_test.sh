@@ -53,13 +53,7 @@ row=$(row_of "Tam Hiệp Sạn Đạo (105)") || fail "the catalogue has no Tam 
 mx=$((PLACE_LEFT[row] + MARKER_CENTRE)) my=$((PLACE_TOP[row] + MARKER_CENTRE))
 map=$maps/${PLACE_REGION[$row]}.jpg
 wtype t
-if eventually place_shown_at "$cx" "$cy" "$maps" "$row"; then
-    out=$(picture_pixel "$map" $((mx + MARKER_CENTRE + 4 - MAP_LEFT)) $((my - MAP_TOP)))
-    close_to "$(screen_pixel $((cx + mx + MARKER_CENTRE + 4)) $((cy + my)))" "$out" 8 &&
-        pass "\"t\" shows the inverted disc on Tam Hiệp Sạn Đạo" || failed "the map beside the disc is wrong"
-else
-    failed "no inverted disc on Tam Hiệp Sạn Đạo: its centre shows ($(screen_pixel $((cx + mx)) $((cy + my))))"
-fi
+check_place_shown "$cx" "$cy" "$maps" "$row" '"t"'
 
 # The link: silver, aqua under the pointer.
 count_colour() { # pixels of colour $1 in the link's rectangle, at scale $2

@@ -7,7 +7,13 @@
 #                             the Wayland compositor in WAYLAND_DISPLAY
 #   ime_client_env            the environment a Qt client needs to use it
 #   ime_wait_client NAME      until NAME's input context has Unikey active
+#   ime_word KEYS LABEL [HOW] types KEYS and checks that the place LABEL
+#                             shows with its disc (client area at cx, cy;
+#                             pictures in maps)
 #   ime_stop                  ends everything ime_start started
+#
+# Keys are sent with ime_keys and ime_tap_control, through XTest; a test on
+# another window system defines its own.
 #
 # Needs fcitx5, fcitx5-unikey, fcitx5-frontend-qt6, dbus-daemon, dbus-bin.
 
@@ -145,6 +151,20 @@ ime_wait_client() {
 
 # The bare Control tap on the test's display (a Wayland test redefines it).
 ime_tap_control() { xdotool key Control_L; }
+ime_keys() { xdotool key --delay 40 "$@"; }
+
+ime_word() {
+    local keys=$1 place=$2 how=${3:+, $3} row
+    row=$(row_of "$place") || { failed "$keys: $place is not a place"; return; }
+    # shellcheck disable=SC2086
+    ime_keys $keys
+    if eventually place_shown_at "$cx" "$cy" "$maps" "$row"; then
+        pass "$keys: $place$how"
+    else
+        failed "$keys: no disc on $place$how (${PLACE_REGION[$row]} at ${PLACE_LEFT[$row]}, ${PLACE_TOP[$row]})"
+    fi
+    sleep 0.6 # the next word starts a new prefix
+}
 
 ime_stop() {
     local pid

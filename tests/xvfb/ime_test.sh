@@ -27,22 +27,9 @@ xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
 ime_wait_client "$(basename "$program")" || fail "the program's input context did not become active"
 read -r cx cy _ _ < <(client_geometry "$win")
 
-# keys... -- the label of the place they type
-word() {
-    local keys=$1 place=$2 row
-    row=$(row_of "$place") || { failed "$keys: $place is not a place"; return; }
-    # shellcheck disable=SC2086
-    xdotool key --delay 40 $keys
-    if eventually place_shown_at "$cx" "$cy" "$maps" "$row"; then
-        pass "$keys: $place"
-    else
-        failed "$keys: no disc on $place (${PLACE_REGION[$row]} at ${PLACE_LEFT[$row]}, ${PLACE_TOP[$row]})"
-    fi
-    sleep 0.6 # the next word starts a new prefix
-}
-word "c o o space" "Cô Tô Thủy Tạ (25)"
-word "d d o o f space" "Đồng Quan (15)"
-word "c u w r space" "Cửu Lão Động 1 (35)"
+ime_word "c o o space" "Cô Tô Thủy Tạ (25)"
+ime_word "d d o o f space" "Đồng Quan (15)"
+ime_word "c u w r space" "Cửu Lão Động 1 (35)"
 
 # A word being composed shows at the bottom of the list until it is done.
 list_bottom() { screen_pixel $((cx + LIST_LEFT + 3)) $((cy + LIST_TOP + LIST_HEIGHT - 5)); }

@@ -197,3 +197,19 @@ row_typed() {
     done
     return 1
 }
+
+# Checks that the place of row $4 shows on its map with its inverted disc,
+# and the map just beside the disc as it is, for a client area at ($1, $2)
+# and the pictures in folder $3; $5 says what showed it.
+check_place_shown() {
+    local cx=$1 cy=$2 maps=$3 row=$4 what=$5 mx my beside
+    mx=$((PLACE_LEFT[row] + MARKER_CENTRE)) my=$((PLACE_TOP[row] + MARKER_CENTRE))
+    beside=$(picture_pixel "$maps/${PLACE_REGION[$row]}.jpg" $((mx + MARKER_CENTRE + 4 - MAP_LEFT)) $((my - MAP_TOP)))
+    if ! eventually place_shown_at "$cx" "$cy" "$maps" "$row"; then
+        failed "$what: no inverted disc on ${PLACE_LABEL[$row]}: its centre shows ($(screen_pixel $((cx + mx)) $((cy + my))))"
+    elif close_to "$(screen_pixel $((cx + mx + MARKER_CENTRE + 4)) $((cy + my)))" "$beside" 8; then
+        pass "$what shows the inverted disc on ${PLACE_LABEL[$row]}"
+    else
+        failed "$what: the map beside the disc on ${PLACE_LABEL[$row]} is wrong"
+    fi
+}

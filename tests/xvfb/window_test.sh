@@ -134,18 +134,9 @@ eventually overview_shown && pass "the overview is shown" || failed "the overvie
 
 # "t" selects Tam Hiệp Sạn Đạo (105).
 row=$(row_of "Tam Hiệp Sạn Đạo (105)") || fail "the catalogue has no Tam Hiệp Sạn Đạo (105)"
-mx=$((PLACE_LEFT[row] + MARKER_CENTRE)) my=$((PLACE_TOP[row] + MARKER_CENTRE))
-map=$maps/${PLACE_REGION[$row]}.jpg
 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
 xdotool key --window "$win" t
-if eventually place_shown_at "$cx" "$cy" "$maps" "$row"; then
-    # Just outside the disc the map shows as it is.
-    out=$(picture_pixel "$map" $((mx + MARKER_CENTRE + 4 - MAP_LEFT)) $((my - MAP_TOP)))
-    close_to "$(screen_pixel $((cx + mx + MARKER_CENTRE + 4)) $((cy + my)))" "$out" 8 &&
-        pass "inverted disc shown on Tam Hiệp Sạn Đạo" || failed "the map beside the disc is wrong"
-else
-    failed "no inverted disc on Tam Hiệp Sạn Đạo: its centre shows ($(screen_pixel $((cx + mx)) $((cy + my))))"
-fi
+check_place_shown "$cx" "$cy" "$maps" "$row" '"t"'
 
 # A size asked for from outside is replaced by the fitted one: another
 # program's request, the manager's own move-and-resize message, maximising,
