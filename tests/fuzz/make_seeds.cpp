@@ -6,7 +6,6 @@
 // a millisecond.
 //   make_seeds MAPS_DIR OUT_DIR      writes OUT_DIR/jpeg and OUT_DIR/record
 #include "controls/jpeg_decoder.h"
-#include "jpeg_error_manager.h"
 #include "jpeg_writer.h"
 #include "picture_record_format.h"
 
@@ -16,8 +15,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <vector>
+
+#include <jpeglib.h> // the segments' markers
 
 namespace {
 
@@ -46,70 +45,12 @@ QImage mapCrop(const QString &file, QRect area)
     return image.copy(area);
 }
 
-// Codings other than the maps', so the fuzzer starts from every decoder path.
-struct Coding {
-    bool progressive = false;
-    bool grayscale = false;
-    bool arithmetic = false;
-    int lumaH = 2, lumaV = 1;
-    int restartRows = 0;
-};
-
-bool compressAs(const std::vector<unsigned char> &rgb, int w, int h, const Coding &c, unsigned char **out,
-                unsigned long *size)
+// Another coding than the maps', of the same picture; the encoder's JFIF
+// segment left in, as most JPEG files have one.
+QByteArray encodeAs(const QImage &image, mapgen::JpegCoding coding)
 {
-    jpeg_compress_struct cinfo;
-    tracuu::JpegErrorManager err;
-    cinfo.err = err.attach();
-    if (setjmp(err.jump)) {
-        jpeg_destroy_compress(&cinfo);
-        return false;
-    }
-    jpeg_create_compress(&cinfo);
-    jpeg_mem_dest(&cinfo, out, size);
-    cinfo.image_width = JDIMENSION(w);
-    cinfo.image_height = JDIMENSION(h);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
-    if (c.grayscale)
-        jpeg_set_colorspace(&cinfo, JCS_GRAYSCALE);
-    cinfo.comp_info[0].h_samp_factor = c.lumaH;
-    cinfo.comp_info[0].v_samp_factor = c.lumaV;
-    cinfo.arith_code = c.arithmetic;
-    cinfo.optimize_coding = !c.arithmetic;
-    cinfo.restart_in_rows = c.restartRows;
-    if (c.progressive)
-        jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> row(std::size_t(w) * 3);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW p = const_cast<unsigned char *>(rgb.data() + std::size_t(cinfo.next_scanline) * w * 3);
-        jpeg_write_scanlines(&cinfo, &p, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    return true;
-}
-
-QByteArray encodeAs(const QImage &image, const Coding &c)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    std::vector<unsigned char> pixels(std::size_t(rgb.width()) * rgb.height() * 3);
-    for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(pixels.data() + std::size_t(y) * rgb.width() * 3, rgb.constScanLine(y),
-                    std::size_t(rgb.width()) * 3);
-    unsigned char *out = nullptr;
-    unsigned long size = 0;
-    const bool ok = compressAs(pixels, rgb.width(), rgb.height(), c, &out, &size);
-    QByteArray result = ok ? QByteArray(reinterpret_cast<const char *>(out), qsizetype(size)) : QByteArray();
-    std::free(out);
-    if (!ok) {
-        std::fprintf(stderr, "make_seeds: encoding failed\n");
-        std::exit(1);
-    }
-    return result;
+    coding.jfif = true;
+    return mapgen::encodeJpeg(image, 90, {}, coding);
 }
 
 // Where the first segment with this marker starts (its FF byte), or -1.

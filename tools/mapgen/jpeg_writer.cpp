@@ -17,7 +17,7 @@ namespace {
 
 // Everything the setjmp frame touches is plain C data, so the longjmp skips
 // no destructor. Returns false with the message filled in on failure.
-bool compress(const unsigned char *rgb, int width, int height, int quality,
+bool compress(const unsigned char *rgb, int width, int height, int quality, const JpegCoding &coding,
               const std::vector<std::pair<int, const QByteArray *>> &segments, unsigned char **out,
               unsigned long *outSize, char *message)
 {
@@ -37,17 +37,23 @@ bool compress(const unsigned char *rgb, int width, int height, int quality,
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
-    cinfo.comp_info[0].h_samp_factor = 2;
-    cinfo.comp_info[0].v_samp_factor = 1;
-    for (int c = 1; c < 3; ++c) {
+    if (coding.grayscale)
+        jpeg_set_colorspace(&cinfo, JCS_GRAYSCALE);
+    cinfo.comp_info[0].h_samp_factor = coding.lumaH;
+    cinfo.comp_info[0].v_samp_factor = coding.lumaV;
+    for (int c = 1; c < cinfo.num_components; ++c) {
         cinfo.comp_info[c].h_samp_factor = 1;
         cinfo.comp_info[c].v_samp_factor = 1;
     }
-    cinfo.write_JFIF_header = FALSE;
+    cinfo.write_JFIF_header = coding.jfif;
     cinfo.write_Adobe_marker = FALSE;
-    cinfo.optimize_coding = TRUE;
+    cinfo.arith_code = coding.arithmetic;
+    cinfo.optimize_coding = !coding.arithmetic;
     cinfo.restart_interval = 0;
+    cinfo.restart_in_rows = coding.restartRows;
     cinfo.dct_method = JDCT_ISLOW;
+    if (coding.progressive)
+        jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     for (const auto &[marker, payload] : segments)
         jpeg_write_marker(&cinfo, marker, reinterpret_cast<const JOCTET *>(payload->constData()),
@@ -87,7 +93,8 @@ void setResolution(ExifData *ed, ExifIfd ifd, ExifByteOrder order)
 
 } // namespace
 
-QByteArray encodeJpeg(const QImage &image, int quality, const QList<JpegSegment> &segments)
+QByteArray encodeJpeg(const QImage &image, int quality, const QList<JpegSegment> &segments,
+                      const JpegCoding &coding)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     std::vector<unsigned char> pixels(std::size_t(rgb.width()) * rgb.height() * 3);
@@ -100,7 +107,8 @@ QByteArray encodeJpeg(const QImage &image, int quality, const QList<JpegSegment>
     unsigned char *out = nullptr;
     unsigned long size = 0;
     char message[JMSG_LENGTH_MAX] = {};
-    const bool ok = compress(pixels.data(), rgb.width(), rgb.height(), quality, raw, &out, &size, message);
+    const bool ok =
+        compress(pixels.data(), rgb.width(), rgb.height(), quality, coding, raw, &out, &size, message);
     QByteArray result = ok ? QByteArray(reinterpret_cast<const char *>(out), qsizetype(size)) : QByteArray();
     std::free(out);
     if (!ok)

@@ -12,10 +12,24 @@ struct JpegSegment {
     QByteArray payload;
 };
 
-// Baseline sequential JPEG: YCbCr sampled 2x1, 1x1, 1x1, optimised Huffman
-// tables, no JFIF or Adobe segment, no restart interval. Throws
-// std::runtime_error with the encoder's message on failure.
-QByteArray encodeJpeg(const QImage &image, int quality, const QList<JpegSegment> &segments = {});
+// How a picture is coded. The defaults are the maps' coding: baseline
+// sequential, YCbCr with the luma sampled 2x1 and the chroma 1x1,
+// optimised Huffman tables, no JFIF or Adobe segment, no restart interval.
+// The fuzz seeds take other codings, so that the fuzzer starts from every
+// path of the decoder.
+struct JpegCoding {
+    bool progressive = false;
+    bool grayscale = false;
+    bool arithmetic = false; // arithmetic coding instead of Huffman tables
+    int lumaH = 2, lumaV = 1;
+    int restartRows = 0;
+    bool jfif = false;
+};
+
+// The picture as a JPEG stream. Throws std::runtime_error with the encoder's
+// message on failure.
+QByteArray encodeJpeg(const QImage &image, int quality, const QList<JpegSegment> &segments = {},
+                      const JpegCoding &coding = {});
 
 // The Exif block every picture starts with: orientation 1, 96 dots per inch
 // both ways, and the pixel dimensions; with an embedded thumbnail if given.
