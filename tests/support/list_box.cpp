@@ -61,38 +61,22 @@ void composeText(QWidget *widget, const QString &preedit)
 
 ListInput clickOn(int row, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    ListInput input;
-    input.row = row;
-    input.button = button;
-    input.modifiers = modifiers;
-    return input;
+    return {.kind = ListInput::rowClick, .row = row, .button = button, .modifiers = modifiers};
 }
 
 ListInput press(Qt::Key key, qint64 at)
 {
-    ListInput input;
-    input.kind = ListInput::keyPress;
-    input.key = key;
-    input.at = at;
-    return input;
+    return {.kind = ListInput::keyPress, .key = key, .at = at};
 }
 
 ListInput typing(const QString &text, qint64 at)
 {
-    ListInput input;
-    input.kind = ListInput::typedText;
-    input.text = text;
-    input.at = at;
-    return input;
+    return {.kind = ListInput::typedText, .text = text, .at = at};
 }
 
 ListInput committing(const QString &word, qint64 at)
 {
-    ListInput input;
-    input.kind = ListInput::committedWord;
-    input.text = word;
-    input.at = at;
-    return input;
+    return {.kind = ListInput::committedWord, .text = word, .at = at};
 }
 
 void send(TTntListBox &list, const ListInput &input)

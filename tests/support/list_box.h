@@ -40,10 +40,10 @@ struct ListInput {
     enum Kind { rowClick, keyPress, typedText, committedWord } kind = rowClick;
     int row = -1; // clicked
     Qt::MouseButton button = Qt::LeftButton;
-    Qt::KeyboardModifiers modifiers;
+    Qt::KeyboardModifiers modifiers = {};
     Qt::Key key = Qt::Key_unknown;
-    QString text;  // typed or committed
-    qint64 at = 0; // milliseconds after the first input, on the list's clock
+    QString text = {}; // typed or committed
+    qint64 at = 0;     // milliseconds after the first input, on the list's clock
 };
 
 ListInput clickOn(int row, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
