@@ -17,7 +17,7 @@ if [ -z "${DISPLAY:-}" ]; then
     on_virtual_screen 1280x800 "$0" "$@"
     exit
 fi
-need openbox xdotool xprop xwininfo import compare
+need openbox xdotool xprop xwininfo xmodmap import compare
 [ -n "${TRACUU_FACTS:-}" ] || fail "TRACUU_FACTS names no window_facts.sh"
 
 # The picture and what its caption says was typed: ![... typing "WORD"](FILE).
@@ -28,6 +28,17 @@ committed=$(dirname "$readme")/$(sed 's/.*](\([^)]*\))/\1/' <<<"$line")
 [ -f "$committed" ] || fail "the README's screenshot $committed does not exist"
 
 start_window_manager
+# The word's letters beyond the keyboard's get keys of their own before the
+# program starts, so that its keymap has them from the first key. xdotool
+# would bind each only while it types it, and a program that reads the new
+# map a moment late finds it undone and takes no letter from the key.
+code=255
+while IFS= read -r -n 1 letter; do
+    point=$(printf '%d' "'$letter")
+    [ -n "$letter" ] && [ "$point" -ge 128 ] || continue
+    xmodmap -e "keycode $code = $(printf 'U%04X' "$point")" || fail "no key could be given to \"$letter\""
+    code=$((code - 1))
+done <<<"$typed"
 scratch=$(mktemp -d)
 pid=
 trap 'kill $pid $WM_PID 2>/dev/null; rm -rf "$scratch" "$XDG_RUNTIME_DIR"' EXIT
