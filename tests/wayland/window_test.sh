@@ -76,7 +76,7 @@ hand_drawn() { # $1: the output's scale
         grim -c -s "$s" -g "$g" "$scratch/with.png" || return 1
     convert "$scratch/without.png" \( "$assets/cursors/handpoint.xpm" -scale "$((s * 100))%" \) \
         -composite "$scratch/expected.png" || return 1
-    differing=$(compare -metric AE -fuzz 2% "$scratch/with.png" "$scratch/expected.png" null: 2>&1)
+    differing=$(differing_pixels 2% "$scratch/with.png" "$scratch/expected.png")
     [ "$differing" = 0 ]
 }
 within 5 hand_drawn 1 && pass "the pointing hand is drawn over the link" ||
@@ -103,7 +103,7 @@ sharp() { # 200 x 100 map pixels at map ($1, $2): each drawn as a 2 x 2 block of
     local differing
     grim -s 2 -g "$((cx + MAP_LEFT + $1)),$((cy + MAP_TOP + $2)) 200x100" "$scratch/scaled.png" || return 1
     convert "$map" -crop "200x100+$1+$2" +repage -scale 200% "$scratch/blocks.png"
-    differing=$(compare -metric AE -fuzz 3% "$scratch/scaled.png" "$scratch/blocks.png" null: 2>&1)
+    differing=$(differing_pixels 3% "$scratch/scaled.png" "$scratch/blocks.png")
     [ "$differing" -le 400 ] # of 80,000 device pixels; a smoothed map differs in thousands
 }
 eventually sharp 60 40 && pass "at scale 2 the map is sharp" ||

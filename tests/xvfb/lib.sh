@@ -132,6 +132,13 @@ screen_pixel() {
         sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
 
+# How many pixels of pictures $2 and $3 differ by more than $1 (a fuzz such
+# as 3%), as a whole number: ImageMagick 6 prints the count, 7 the count in
+# fractions and a normalised figure after it.
+differing_pixels() {
+    compare -metric AE -fuzz "$1" "$2" "$3" null: 2>&1 | awk '{printf "%.0f\n", $1}'
+}
+
 # Prints "r g b" of a pixel of a JPEG file.
 picture_pixel() {
     convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'

@@ -79,7 +79,7 @@ if [ "$w $h" != "$fw $fh" ]; then
     failed "the README's screenshot is ${w}x$h, the framed window ${fw}x$fh; a fresh one is $fresh"
 else
     map="${MAP_WIDTH}x$MAP_HEIGHT+$((left + MAP_LEFT))+$((top + MAP_TOP))"
-    differ() { compare -metric AE -fuzz "$1" "$committed[$2]" "$scratch/shot.png[$2]" null: 2>&1 | cut -d' ' -f1; }
+    differ() { differing_pixels "$1" "$committed[$2]" "$scratch/shot.png[$2]"; }
     in_map=$(differ 3% "$map")
     # Text is antialiased differently by other font renderers; another row
     # or another map differs in thousands of pixels.
