@@ -2,6 +2,7 @@
 
 #include "controls/errors.h"
 #include "controls/graphic.h"
+#include "controls/platform.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -189,7 +190,7 @@ int runApplication(TApplication &app, const std::function<void()> &createMainWin
 
 bool platformTeardownMayHang()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return isWaylandPlatform();
 }
 
 void exitWithoutTeardown(int code)

@@ -17,7 +17,7 @@ QString applicationTitleFromPath(const QString &programPath);
 // The program icon, at every size the program carries it: its pictures,
 // which any thread may read, and the icon made of them.
 QList<QImage> programIconImages();
-QIcon programIcon(const QList<QImage> &images = programIconImages());
+QIcon programIcon(const QList<QImage> &images);
 
 // "Kind" of an exception for messages: our own errors name themselves, the
 // rest by their type.

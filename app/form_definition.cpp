@@ -15,11 +15,6 @@ const ControlDef *FormDef::control(const QString &controlName) const
 
 namespace {
 
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 ControlDef picture(const char *name, bool regionMap)
 {
     ControlDef c;
@@ -51,7 +46,7 @@ FormDef build()
     FormDef f;
     f.name = QStringLiteral("Form1");
     f.className = QStringLiteral("TForm1");
-    f.caption = QStringLiteral("Tra Cuu Dia Diem Van Duc _ ") + latin1(publisherDomain());
+    f.caption = QStringLiteral("Tra Cuu Dia Diem Van Duc _ ") + locator::toQString(publisherDomain());
     f.borderStyle = BorderStyle::bsSingle;
     f.borderIcons = int(BorderIcon::biSystemMenu) | int(BorderIcon::biMinimize) | int(BorderIcon::biMaximize) |
                     int(BorderIcon::biHelp);
@@ -93,8 +88,8 @@ FormDef build()
     link.name = QStringLiteral("VrWebLabel1");
     link.kind = ControlKind::TVrWebLabel;
     link.bounds = {816, 0, 201, 25};
-    link.link.caption = latin1(publisherUrl);
-    link.link.url = latin1(publisherUrl);
+    link.link.caption = locator::toQString(publisherUrl);
+    link.link.url = locator::toQString(publisherUrl);
     // The fonts differ from the link's defaults. The definition also stores
     // a white fill and halo, Transparent on and cursor 99 (the pointing
     // hand): the link's defaults, so they are not given again here.
@@ -130,7 +125,7 @@ const FormDef &TFORM1()
 
 QByteArray storedPictureRecord(locator::MapView view)
 {
-    const ControlDef *c = TFORM1().control(QLatin1String(locator::mapViewName(view).data()));
+    const ControlDef *c = TFORM1().control(locator::toQString(locator::mapViewName(view)));
     QByteArray holder;
     const std::optional<QByteArrayView> record = c ? ownFileData(c->pictureRecord, holder) : std::nullopt;
     return record ? record->toByteArray() : QByteArray();

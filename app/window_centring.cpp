@@ -1,5 +1,6 @@
 #include "window_centring.h"
 
+#include "controls/platform.h"
 #include "window_geometry.h"
 
 #include <QEvent>
@@ -39,7 +40,7 @@ bool WindowCentring::placementPossible()
 {
     // A Wayland compositor places every window itself and tells the client
     // nothing of where.
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !isWaylandPlatform();
 }
 
 bool WindowCentring::mayShow()

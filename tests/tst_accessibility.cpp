@@ -78,12 +78,13 @@ void TestAccessibility::namesAndRoles_data()
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
     QTest::newRow("window") << QString() << QAccessible::Window
-                            << QStringLiteral("Tra Cuu Dia Diem Van Duc _ ") + latin1(publisherDomain());
+                            << QStringLiteral("Tra Cuu Dia Diem Van Duc _ ") +
+                                   locator::toQString(publisherDomain());
     QTest::newRow("title") << "TntLabel1" << QAccessible::StaticText
                            << QStringLiteral("TRA CỨU ĐỊA ĐIỂM VẠN DỰC");
     QTest::newRow("heading") << "TntLabel2" << QAccessible::StaticText << QStringLiteral("Chọn Khu Vực:");
     QTest::newRow("list") << "listv" << QAccessible::List << QStringLiteral("Chọn Khu Vực:");
-    QTest::newRow("link") << "VrWebLabel1" << QAccessible::Link << latin1(publisherUrl);
+    QTest::newRow("link") << "VrWebLabel1" << QAccessible::Link << locator::toQString(publisherUrl);
     QTest::newRow("overview") << "trangchu" << QAccessible::Graphic << QStringLiteral("Bản đồ thế giới");
     QTest::newRow("dailyphu") << "dailyphu" << QAccessible::Graphic << QStringLiteral("Bản đồ Đại Lý");
     QTest::newRow("mongco") << "mongco" << QAccessible::Graphic << QStringLiteral("Bản đồ Mông Cổ Tây Hạ");
@@ -134,7 +135,7 @@ void TestAccessibility::linkPressOpensTheAddress()
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(opened_, QList<QUrl>{QUrl(latin1(publisherUrl))});
+    QCOMPARE(opened_, QList<QUrl>{QUrl(locator::toQString(publisherUrl))});
     QVERIFY(!accessible(window_->VrWebLabel1)->state().focusable); // still no keyboard stop
     QVERIFY(window_->listv->hasFocus());
 }

@@ -133,7 +133,8 @@ void TestMainWindow::cleanup()
 void TestMainWindow::windowSettings()
 {
     TForm1 &w = *window_;
-    QCOMPARE(w.windowTitle(), QStringLiteral("Tra Cuu Dia Diem Van Duc _ ") + latin1(publisherDomain()));
+    QCOMPARE(w.windowTitle(),
+             QStringLiteral("Tra Cuu Dia Diem Van Duc _ ") + locator::toQString(publisherDomain()));
     QCOMPARE(w.size(), clientSize());
     QCOMPARE(w.minimumSize(), w.maximumSize()); // not resizable
     const Qt::WindowFlags f = w.windowFlags();

@@ -16,7 +16,6 @@
 #include <QWindow>
 
 using namespace tracuu;
-using tracuu::test::latin1;
 
 namespace {
 
@@ -94,10 +93,10 @@ void TestWebLabel::settings()
 {
     const TVrWebLabel &l = *link();
     QCOMPARE(l.geometry(), QRect(816, 0, 201, 25));
-    QCOMPARE(l.caption(), latin1(publisherUrl));
+    QCOMPARE(l.caption(), locator::toQString(publisherUrl));
     QCOMPARE(l.url(), l.caption());
     // The caption's bare domain is the link's host.
-    const QString domain = latin1(publisherDomain());
+    const QString domain = locator::toQString(publisherDomain());
     QCOMPARE(QUrl(l.url()).host(), domain);
     QVERIFY(window_->windowTitle().endsWith(QLatin1Char(' ') + domain));
     for (const FontDef *f : {&l.fontLeave(), &l.fontEnter()}) {
@@ -176,7 +175,7 @@ void TestWebLabel::mouseSequences()
     }
     QCOMPARE(opened_.size(), opens);
     for (const QUrl &u : opened_)
-        QCOMPARE(u, QUrl(latin1(publisherUrl)));
+        QCOMPARE(u, QUrl(locator::toQString(publisherUrl)));
     QCOMPARE(errors_->count(), 0);
 }
 
@@ -328,8 +327,8 @@ void TestWebLabel::accessibleAsALink()
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(link());
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::Link);
-    QCOMPARE(a->text(QAccessible::Name), latin1(publisherUrl));
-    QCOMPARE(a->text(QAccessible::Value), latin1(publisherUrl));
+    QCOMPARE(a->text(QAccessible::Name), locator::toQString(publisherUrl));
+    QCOMPARE(a->text(QAccessible::Value), locator::toQString(publisherUrl));
     QVERIFY(!a->state().focusable);
 }
 

@@ -1,6 +1,7 @@
 #include "cursor_table.h"
 
 #include "graphic.h"
+#include "platform.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -53,8 +54,7 @@ QCursor loadHandPointCursor(qreal scale, CursorDensity density)
 
 CursorDensity cursorDensityOf(const QString &platformName)
 {
-    return platformName.startsWith(QLatin1String("wayland")) ? CursorDensity::PictureRatio
-                                                             : CursorDensity::DevicePixels;
+    return isWaylandPlatform(platformName) ? CursorDensity::PictureRatio : CursorDensity::DevicePixels;
 }
 
 } // namespace tracuu

@@ -19,6 +19,7 @@ public:
     explicit ListRowDelegate(QObject *parent);
 
     void setRowHeight(int height) { height_ = height; }
+    int rowHeight() const { return height_; }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;

@@ -18,7 +18,7 @@ TTntListBox::TTntListBox(QWidget *parent) : QListWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setUniformItemSizes(true);
     rows_ = new ListRowDelegate(this);
-    rows_->setRowHeight(itemHeight_);
+    rows_->setRowHeight(18);
     setItemDelegate(rows_);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -79,9 +79,13 @@ void TTntListBox::setListFont(const FontDef &font)
 
 void TTntListBox::setItemHeight(int height)
 {
-    itemHeight_ = height;
     rows_->setRowHeight(height);
     doItemsLayout();
+}
+
+int TTntListBox::itemHeight() const
+{
+    return rows_->rowHeight();
 }
 
 int TTntListBox::itemIndex() const

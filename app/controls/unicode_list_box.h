@@ -44,7 +44,7 @@ public:
 
     void setListFont(const FontDef &font);
     void setItemHeight(int height);
-    int itemHeight() const { return itemHeight_; }
+    int itemHeight() const;
 
     // The selected row, or -1.
     int itemIndex() const;
@@ -87,13 +87,12 @@ private:
     void keepInputMethodsEnabled();
     void updateComposition();
     // The overlay's strip: a row and a little room for its frame.
-    int compositionHeight() const { return itemHeight_ + 4; }
+    int compositionHeight() const { return itemHeight() + 4; }
     void selectionChangedElsewhere();
     void navigate(QKeyEvent *event);
     void raiseClick();
 
-    int itemHeight_ = 18;
-    ListRowDelegate *rows_ = nullptr;
+    ListRowDelegate *rows_ = nullptr; // paints the rows, and knows their height
     TypeAhead typeAhead_;
     QString composing_; // the input method's word in progress
     bool committing_ = false;

@@ -10,7 +10,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -46,8 +45,7 @@ bool inverted(QRgb shown, QRgb picture)
 
 QString viewName(MapView view)
 {
-    const std::string_view name = locator::mapViewName(view);
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return locator::toQString(locator::mapViewName(view));
 }
 
 ScreenCheck::ScreenCheck(XSession &session) : session_(session), mapArea_(locator::toQRect(locator::mapArea))

@@ -20,6 +20,13 @@ inline QString toQString(std::u16string_view text)
     return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
+// The core's ASCII names (a map view's, say), and the program's other texts
+// kept as Latin-1 bytes, such as the publisher's address.
+inline QString toQString(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
 // The catalogue's labels in list order.
 inline QStringList catalogueLabels()
 {

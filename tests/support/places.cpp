@@ -28,11 +28,6 @@ QSize mapSize()
     return locator::toQRect(locator::mapArea).size();
 }
 
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 void addMapViewRows()
 {
     QTest::addColumn<locator::MapView>("view");

@@ -2,9 +2,8 @@
 
 // The core's facts as the tests ask for them: a row by its place's label,
 // the marker's box on a row's place, the sizes of the client area and the
-// map pictures, and the program's Latin-1 texts as QString. A test that
-// takes its figures from here follows the catalogue and the layout when
-// they change.
+// map pictures. A test that takes its figures from here follows the
+// catalogue and the layout when they change.
 
 #include "locator_qt.h"
 
@@ -38,9 +37,5 @@ QSize mapSize();
 // A data table's column "view" with a row for each of the six map views,
 // named after it.
 void addMapViewRows();
-
-// One of the program's texts kept as Latin-1 bytes, such as the
-// publisher's address.
-QString latin1(std::string_view text);
 
 } // namespace tracuu::test

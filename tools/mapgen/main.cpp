@@ -2,6 +2,7 @@
 //   mapgen <output directory> <sans bold font> <sans regular font> <serif bold italic font>
 //          <serif bold font> <serif italic font>
 #include "jpeg_writer.h"
+#include "locator_qt.h"
 #include "map_painter.h"
 
 #include <QDir>
@@ -69,8 +70,8 @@ int main(int argc, char **argv)
                 segments = {{JPEG_APP0 + 1, mapgen::exifSegment(picture.size())}};
             }
             const QByteArray jpeg = mapgen::encodeJpeg(picture, quality, segments);
-            const QString name =
-                QString::fromLatin1(locator::mapViewName(view).data()) + QStringLiteral(".jpg");
+            const QString base = locator::toQString(locator::mapViewName(view));
+            const QString name = base + QStringLiteral(".jpg");
             QFile file(out.filePath(name));
             if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() || !file.flush()) {
                 std::fprintf(stderr, "mapgen: cannot write %s\n", qPrintable(file.fileName()));
@@ -78,8 +79,7 @@ int main(int argc, char **argv)
             }
             std::printf("%s: %lld bytes\n", qPrintable(name), static_cast<long long>(jpeg.size()));
             if (qEnvironmentVariableIsSet("MAPGEN_PNG"))
-                picture.save(out.filePath(QString::fromLatin1(locator::mapViewName(view).data()) +
-                                          QStringLiteral(".png")));
+                picture.save(out.filePath(base + QStringLiteral(".png")));
         }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "mapgen: %s\n", e.what());

@@ -54,7 +54,7 @@ int main(int argc, char **argv)
     QStringList labels, regions, lefts, tops;
     for (const locator::PlaceEntry &e : locator::placeCatalogue()) {
         labels << quoted(locator::toQString(e.label));
-        regions << QString::fromLatin1(locator::mapViewName(e.region).data());
+        regions << locator::toQString(locator::mapViewName(e.region));
         lefts << QString::number(e.left);
         tops << QString::number(e.top);
     }
