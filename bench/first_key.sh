@@ -14,10 +14,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 TRACUU_FACTS=$build/window_facts.sh
 . tests/xvfb/lib.sh
-if [ -z "${DISPLAY:-}" ]; then
-    on_virtual_screen 1920x1080 "$0" "$@"
-    exit
-fi
+on_own_screen 1920x1080 "$0" "$@"
 need mutter xdotool xprop xwininfo import convert dbus-daemon
 maps=assets/maps
 starts=${STARTS:-50}

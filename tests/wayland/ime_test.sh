@@ -15,10 +15,7 @@ qt_version=$3
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../xvfb/lib.sh"
 . "$here/lib.sh"
-if [ -z "${TRACUU_SWAY_SESSION:-}" ]; then
-    on_headless_sway "$0" "$@"
-    exit
-fi
+on_headless_sway "$0" "$@"
 . "$here/../xvfb/ime_lib.sh"
 need fcitx5 fcitx5-remote dbus-daemon dbus-send
 ime_tap_control() { wtype -k Control_L; }

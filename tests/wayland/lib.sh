@@ -9,25 +9,22 @@
 
 WAYLAND_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-# Runs "$@" until it succeeds, for at most $1 seconds.
-within() {
-    local deadline=$(($(date +%s%N) / 1000000 + $1 * 1000))
-    shift
-    until "$@"; do
-        [ "$(($(date +%s%N) / 1000000))" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-
-# Runs the script "$1" with the arguments after it inside a new headless
-# sway session, and ends the session afterwards. As root, the compositor
-# and everything the script starts run as the user nobody: a desktop
-# session is never root's, and the program should not be tested with
-# privileges it never has. That user may not reach the build tree, so the
-# program, the pictures it is compared with and the test scripts are copied
-# for it.
+# Called at the top of a script as `on_headless_sway "$0" "$@"`: the script
+# runs again inside a new headless sway session, which ends afterwards, and
+# ends with that run's status. Inside the session, it returns. As root, the
+# compositor and everything the script starts run as the user nobody: a
+# desktop session is never root's, and the program should not be tested
+# with privileges it never has. That user may not reach the build tree, so
+# the program, the pictures it is compared with and the test scripts are
+# copied for it.
 #   on_headless_sway SCRIPT PROGRAM ASSETS_DIR [ARGS...]
 on_headless_sway() {
+    [ -n "${TRACUU_SWAY_SESSION:-}" ] && return 0
+    _in_headless_sway "$@"
+    exit
+}
+
+_in_headless_sway() {
     local script=$1 program=$2 assets=$3
     shift 3
     need sway swaymsg grim wtype python3 convert

@@ -14,10 +14,7 @@ assets=$2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../xvfb/lib.sh"
 . "$here/lib.sh"
-if [ -z "${TRACUU_SWAY_SESSION:-}" ]; then
-    on_headless_sway "$0" "$@"
-    exit
-fi
+on_headless_sway "$0" "$@"
 maps=$assets/maps
 scratch=$(mktemp -d)
 pid=

@@ -9,10 +9,7 @@ program=$1
 maps=$2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
-if [ -z "${DISPLAY:-}" ]; then
-    on_virtual_screen 1280x800 "$0" "$@"
-    exit
-fi
+on_own_screen 1280x800 "$0" "$@"
 need openbox xdotool xprop xwininfo import convert dbus-daemon dbus-send
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || fail "at-spi-bus-launcher is not installed (./dev.sh test installs at-spi2-core)"

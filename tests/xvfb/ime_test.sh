@@ -8,10 +8,7 @@ program=$1
 maps=$2
 here=$(dirname "$0")
 . "$here/lib.sh"
-if [ -z "${DISPLAY:-}" ]; then
-    on_virtual_screen 1280x800 "$0" "$@"
-    exit
-fi
+on_own_screen 1280x800 "$0" "$@"
 . "$here/ime_lib.sh"
 need openbox xdotool xprop xwininfo import convert fcitx5 fcitx5-remote dbus-daemon dbus-send
 start_window_manager

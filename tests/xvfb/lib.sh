@@ -1,6 +1,6 @@
 # Helpers for the tests that drive the real program on a virtual X screen.
 # Sourced by the test scripts; each runs itself on a screen of its own with
-# on_virtual_screen.
+# on_own_screen.
 
 # The window's layout, caption and places, as the build wrote them from the
 # program's own definitions (window_facts.sh, named by TRACUU_FACTS):
@@ -56,6 +56,15 @@ on_virtual_screen() {
     return $rc
 }
 
+# Called at the top of a script as `on_own_screen SIZE "$0" "$@"`: the
+# script runs again on a virtual screen of its own of that size, and ends
+# with that run's status. On that screen (DISPLAY is set), it returns.
+on_own_screen() {
+    [ -n "${DISPLAY:-}" ] && return 0
+    on_virtual_screen "$@"
+    exit
+}
+
 # Starts a window manager so the window gets a real frame: openbox, or the
 # one named in $1 (xfwm4), and gives the session a private runtime
 # directory, as a desktop session has one (the scripts' exit traps remove
@@ -75,10 +84,7 @@ start_window_manager() {
         local bus=$XDG_RUNTIME_DIR/bus
         dbus-daemon --session --nofork --address="unix:path=$bus" >/dev/null 2>&1 &
         WM_PID=$!
-        for _ in $(seq 100); do
-            [ -S "$bus" ] && break
-            sleep 0.1
-        done
+        within 10 test -S "$bus"
         DBUS_SESSION_BUS_ADDRESS="unix:path=$bus" NO_AT_BRIDGE=1 HOME=$XDG_RUNTIME_DIR \
             XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 &
         WM_PID="$! $WM_PID"
@@ -153,14 +159,18 @@ close_to() {
     done
 }
 
-# Runs "$@" until it succeeds, for at most five seconds.
-eventually() {
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.1
+# Runs "$@" until it succeeds, for at most $1 seconds.
+within() {
+    local deadline=$(($(date +%s%N) / 1000000 + $1 * 1000))
+    shift
+    until "$@"; do
+        [ "$(($(date +%s%N) / 1000000))" -lt "$deadline" ] || return 1
+        sleep 0.05
     done
-    return 1
 }
+
+# Runs "$@" until it succeeds, for at most five seconds.
+eventually() { within 5 "$@"; }
 
 # Whether the inverted disc of the place whose marker box is at ($4, $5)
 # shows on map $3 (a JPEG file), for a client area at ($1, $2): its centre

@@ -7,10 +7,7 @@ set -u
 program=$1
 here=$(dirname "$0")
 . "$here/lib.sh"
-if [ -z "${DISPLAY:-}" ]; then
-    on_virtual_screen 1280x800 "$0" "$@"
-    exit
-fi
+on_own_screen 1280x800 "$0" "$@"
 need openbox xdotool xprop xwininfo import
 start_window_manager
 scratch=$(mktemp -d)

@@ -7,10 +7,7 @@ set -u
 program=$1
 here=$(dirname "$0")
 . "$here/lib.sh"
-if [ -z "${DISPLAY:-}" ]; then
-    on_virtual_screen 2560x1024 "$0" "$@"
-    exit
-fi
+on_own_screen 2560x1024 "$0" "$@"
 need openbox xdotool xprop xwininfo xrandr
 pid= WM_PID=
 trap 'kill $pid $WM_PID 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT

@@ -13,10 +13,7 @@ export LC_ALL=C.UTF-8
 program=$1 maps=$2 readme=$3 out=$4
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
-if [ -z "${DISPLAY:-}" ]; then
-    on_virtual_screen 1280x800 "$0" "$@"
-    exit
-fi
+on_own_screen 1280x800 "$0" "$@"
 need openbox xdotool xprop xwininfo xmodmap import compare
 [ -n "${TRACUU_FACTS:-}" ] || fail "TRACUU_FACTS names no window_facts.sh"
 
