@@ -125,12 +125,19 @@ for v in views(json.load(sys.stdin)):
 }
 
 # Waits for the program's window (process $1) and puts its client area in
-# cx cy cw ch.
+# cx cy cw ch, once the compositor has placed it. The tree can list a new
+# view before its container is arranged around it, at a place it does not
+# keep, so a reading counts once the next one agrees with it.
 wait_for_client() {
-    local g
-    _has_window() { [ -n "$(client_geometry "$1")" ]; }
-    within 20 _has_window "$1" || return 1
-    read -r cx cy cw ch _ < <(client_geometry "$1")
+    local last= now=
+    _placed() {
+        now=$(client_geometry "$1")
+        [ -n "$now" ] && [ "$now" = "$last" ] && return 0
+        last=$now
+        return 1
+    }
+    within 20 _placed "$1" || return 1
+    read -r cx cy cw ch _ <<<"$now"
 }
 
 # Prints "r g b" of a pixel of the compositor's screen, in layout
